@@ -1,0 +1,248 @@
+#include "engine/core/internal/JsonArchive.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+#include "engine/core/Json.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- reading
+
+JsonReader::JsonReader(const OrderedJson& root, std::string source, bool rejectUnknown)
+    : _source(std::move(source)), _rejectUnknown(rejectUnknown) {
+  // The root scope hands out the document itself to the first unnamed visit.
+  _stack.push_back(Scope{&root, "", 0, {}, false});
+}
+
+std::string JsonReader::PathOf(const char* name) const {
+  const Scope& s = _stack.back();
+  if (_stack.size() == 1) return name ? std::string(name) : std::string("(root)");
+  if (name) return s.path.empty() ? std::string(name) : s.path + "." + name;
+  return s.path + "[" + std::to_string(s.nextIndex == 0 ? 0 : s.nextIndex - 1) + "]";
+}
+
+void JsonReader::FailAt(const char* name, const std::string& message) {
+  _errors.push_back(_source + ": " + PathOf(name) + ": " + message);
+}
+
+void JsonReader::Fail(const std::string& message) {
+  const Scope& s = _stack.back();
+  _errors.push_back(_source + ": " + (s.path.empty() ? std::string("(root)") : s.path) + ": " + message);
+}
+
+void JsonReader::AllowMember(const std::string& key) { _stack.back().seen.push_back(key); }
+
+const OrderedJson* JsonReader::Child(const char* name) {
+  Scope& s = _stack.back();
+  if (_stack.size() == 1) {
+    if (name) {
+      if (!s.node->is_object()) return nullptr;
+      auto it = s.node->find(name);
+      return it == s.node->end() ? nullptr : &*it;
+    }
+    return s.node;
+  }
+  if (!name) {
+    if (!s.node->is_array() || s.nextIndex >= s.node->size()) return nullptr;
+    return &(*s.node)[s.nextIndex++];
+  }
+  s.seen.emplace_back(name);
+  auto it = s.node->find(name);
+  return it == s.node->end() ? nullptr : &*it;
+}
+
+template <class T>
+void JsonReader::ReadNumber(const char* name, T& v, const char* what) {
+  const OrderedJson* j = Child(name);
+  if (!j) return;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!j->is_number()) return FailAt(name, std::string("expected ") + what);
+    v = j->get<T>();
+  } else {
+    bool integral = j->is_number_integer() || j->is_number_unsigned();
+    if (!integral && j->is_number_float()) {
+      double d = j->get<double>();
+      integral = d == static_cast<double>(static_cast<int64_t>(d));
+    }
+    if (!integral) return FailAt(name, std::string("expected ") + what);
+    if (j->is_number_unsigned()) {
+      auto u = j->get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return FailAt(name, "number out of range");
+      v = static_cast<T>(u);
+    } else {
+      auto i = j->is_number_float() ? static_cast<int64_t>(j->get<double>()) : j->get<int64_t>();
+      if constexpr (std::is_unsigned_v<T>) {
+        if (i < 0) return FailAt(name, "number out of range");
+      }
+      if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+          (i > 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+        return FailAt(name, "number out of range");
+      v = static_cast<T>(i);
+    }
+  }
+}
+
+void JsonReader::Value(const char* name, bool& v) {
+  const OrderedJson* j = Child(name);
+  if (!j) return;
+  if (!j->is_boolean()) return FailAt(name, "expected true or false");
+  v = j->get<bool>();
+}
+void JsonReader::Value(const char* name, int32_t& v) { ReadNumber(name, v, "an integer"); }
+void JsonReader::Value(const char* name, int64_t& v) { ReadNumber(name, v, "an integer"); }
+void JsonReader::Value(const char* name, uint32_t& v) { ReadNumber(name, v, "a non-negative integer"); }
+void JsonReader::Value(const char* name, uint64_t& v) { ReadNumber(name, v, "a non-negative integer"); }
+void JsonReader::Value(const char* name, float& v) { ReadNumber(name, v, "a number"); }
+void JsonReader::Value(const char* name, double& v) { ReadNumber(name, v, "a number"); }
+void JsonReader::Value(const char* name, std::string& v) {
+  const OrderedJson* j = Child(name);
+  if (!j) return;
+  if (!j->is_string()) return FailAt(name, "expected a string");
+  v = j->get<std::string>();
+}
+
+void JsonReader::Floats(const char* name, float* v, size_t n) {
+  const OrderedJson* j = Child(name);
+  if (!j) return;
+  bool ok = j->is_array() && (j->size() == n || (n == 4 && j->size() == 3));  // colours may omit alpha
+  if (ok)
+    for (auto& e : *j) ok = ok && e.is_number();
+  if (!ok) return FailAt(name, "expected an array of " + std::to_string(n) + " numbers");
+  for (size_t i = 0; i < j->size(); ++i) v[i] = (*j)[i].get<float>();
+}
+
+bool JsonReader::BeginObject(const char* name) {
+  const OrderedJson* j = Child(name);
+  if (!j) return false;
+  if (!j->is_object()) {
+    FailAt(name, "expected an object");
+    return false;
+  }
+  std::string path = _stack.size() == 1 ? (name ? name : "") : PathOf(name);
+  _stack.push_back(Scope{j, path, 0, {}, false});
+  return true;
+}
+
+void JsonReader::CloseObject() {
+  Scope& s = _stack.back();
+  if (_rejectUnknown && s.node->is_object()) {
+    for (auto it = s.node->begin(); it != s.node->end(); ++it) {
+      if (std::find(s.seen.begin(), s.seen.end(), it.key()) == s.seen.end())
+        _errors.push_back(_source + ": " + (s.path.empty() ? std::string("(root)") : s.path) + ": unknown member '" +
+                          it.key() + "'");
+    }
+  }
+  _stack.pop_back();
+}
+
+void JsonReader::EndObject() { CloseObject(); }
+
+bool JsonReader::BeginArray(const char* name, size_t& size) {
+  const OrderedJson* j = Child(name);
+  if (!j) return false;
+  if (!j->is_array()) {
+    FailAt(name, "expected an array");
+    return false;
+  }
+  std::string path = _stack.size() == 1 ? (name ? name : "") : PathOf(name);
+  _stack.push_back(Scope{j, path, 0, {}, false});
+  size = j->size();
+  return true;
+}
+
+void JsonReader::EndArray() { _stack.pop_back(); }
+
+bool JsonReader::BeginMap(const char* name, std::vector<std::string>& keys) {
+  if (!BeginObject(name)) return false;
+  _stack.back().isMap = true;
+  keys.clear();
+  for (auto it = _stack.back().node->begin(); it != _stack.back().node->end(); ++it) keys.push_back(it.key());
+  return true;
+}
+
+void JsonReader::EndMap() { CloseObject(); }
+
+// ---------------------------------------------------------------- writing
+
+JsonWriter::JsonWriter() : _root(nullptr) {}
+
+OrderedJson& JsonWriter::Slot(const char* name) {
+  if (_stack.empty()) return _root;
+  OrderedJson& top = *_stack.back();
+  if (name) return top[name];
+  top.push_back(nullptr);
+  return top.back();
+}
+
+double FloatForJson(float v) {
+  // Shortest digits that read back as the same float.
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  *res.ptr = 0;
+  return std::strtod(buf, nullptr);
+}
+
+void JsonWriter::Value(const char* name, float& v) { Slot(name) = FloatForJson(v); }
+
+void JsonWriter::Floats(const char* name, float* v, size_t n) {
+  OrderedJson& a = Slot(name);
+  a = OrderedJson::array();
+  for (size_t i = 0; i < n; ++i) a.push_back(FloatForJson(v[i]));
+}
+
+bool JsonWriter::BeginObject(const char* name) {
+  OrderedJson& o = Slot(name);
+  o = OrderedJson::object();
+  _stack.push_back(&o);
+  return true;
+}
+
+bool JsonWriter::BeginArray(const char* name, size_t& size) {
+  OrderedJson& a = Slot(name);
+  a = OrderedJson::array();
+  _stack.push_back(&a);
+  return true;
+}
+
+// ---------------------------------------------------------------- public wrappers
+
+struct JsonInput::Impl {
+  OrderedJson doc;
+  std::unique_ptr<JsonReader> reader;
+  std::vector<std::string> parseErrors;
+  bool parsed = false;
+};
+
+JsonInput::JsonInput(std::string_view text, std::string source, JsonReadOptions options)
+    : _impl(std::make_unique<Impl>()) {
+  try {
+    _impl->doc = OrderedJson::parse(text.begin(), text.end());
+    _impl->parsed = true;
+  } catch (const nlohmann::json::parse_error& e) {
+    _impl->parseErrors.push_back(source + ": not valid JSON (" + e.what() + ")");
+  }
+  _impl->reader = std::make_unique<JsonReader>(_impl->doc, std::move(source), options.rejectUnknownMembers);
+}
+
+JsonInput::~JsonInput() = default;
+bool JsonInput::parsed() const { return _impl->parsed; }
+Archive& JsonInput::archive() { return *_impl->reader; }
+const std::vector<std::string>& JsonInput::errors() const {
+  return _impl->parsed ? _impl->reader->errors() : _impl->parseErrors;
+}
+
+struct JsonOutput::Impl {
+  JsonWriter writer;
+};
+
+JsonOutput::JsonOutput() : _impl(std::make_unique<Impl>()) {}
+JsonOutput::~JsonOutput() = default;
+Archive& JsonOutput::archive() { return _impl->writer; }
+std::string JsonOutput::Text(int indent) const {
+  return _impl->writer.root().dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace engine

@@ -41,4 +41,11 @@ struct SoundFileInfo {
   double duration = 0.0;  // seconds
 };
 
+// Volumes are fractions of full scale; anything outside 0..1 (or NaN) is
+// brought back into range rather than refused.
+inline float ClampVolume(float volume) {
+  if (!(volume > 0.0f)) return 0.0f;
+  return volume > 1.0f ? 1.0f : volume;
+}
+
 }  // namespace engine

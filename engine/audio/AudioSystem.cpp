@@ -1,0 +1,138 @@
+// Lifetime, device choice, clip slots and path lookup of the audio service.
+
+#include "engine/audio/AudioSystem.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxChannels = 256;
+}
+
+AudioSystem::AudioSystem(const AudioSystemDef& def) : def_(def) {
+  if (def_.channelCount < 1 || def_.channelCount > kMaxChannels) {
+    Report("audio: channelCount " + std::to_string(def_.channelCount) + " is outside 1.." +
+           std::to_string(kMaxChannels) + ", using 60");
+    def_.channelCount = 60;
+  }
+  if (def_.backend != AudioBackendKind::Headless) {
+    std::string error;
+    device_ = CreateMixerAudioDevice(def_, error);
+    if (!device_) Report(error + "; falling back to the silent headless device");
+  }
+  if (!device_) device_ = CreateHeadlessAudioDevice(def_);
+  if (device_->ChannelCount() < def_.channelCount)
+    Report("audio: the device gave " + std::to_string(device_->ChannelCount()) + " of " +
+           std::to_string(def_.channelCount) + " channels");
+  channels_.resize(static_cast<size_t>(device_->ChannelCount()));
+  spdlog::info("audio: {} device, {} effect channels", IsHeadless() ? "headless" : "mixer", channels_.size());
+}
+
+AudioSystem::~AudioSystem() {
+  StopAll();
+  UnloadMusic();
+  for (auto& slot : clips_)
+    if (slot.alive) device_->FreeClip(slot.deviceHandle);
+}
+
+AudioBackendKind AudioSystem::Backend() const { return device_->Kind(); }
+
+void AudioSystem::Update(float dt) {
+  if (!std::isfinite(dt) || dt < 0) dt = 0;
+  device_->Update(dt);
+}
+
+void AudioSystem::Report(std::string message) const {
+  spdlog::warn("{}", message);
+  lastError_ = std::move(message);
+}
+
+std::string AudioSystem::ResolvePath(const std::string& path) const {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> bases;
+  const fs::path given(path);
+  if (def_.searchRoots.empty() || given.is_absolute()) {
+    bases.push_back(given);
+  } else {
+    for (const auto& root : def_.searchRoots) bases.push_back(fs::path(root) / given);
+  }
+  std::error_code ec;
+  for (const auto& base : bases) {
+    if (fs::is_regular_file(base, ec)) return base.string();
+    if (base.has_extension()) continue;
+    for (const char* ext : {".wav", ".ogg"}) {
+      fs::path withExt = base;
+      withExt += ext;
+      if (fs::is_regular_file(withExt, ec)) return withExt.string();
+    }
+  }
+  return {};
+}
+
+ClipId AudioSystem::LoadClip(const std::string& path) {
+  const std::string resolved = ResolvePath(path);
+  if (resolved.empty()) {
+    Report("audio: clip '" + path + "' not found");
+    return {};
+  }
+  if (auto it = clipsByPath_.find(resolved); it != clipsByPath_.end()) return it->second;
+
+  double length = 0;
+  std::string error;
+  const int handle = device_->LoadClip(resolved, length, error);
+  if (handle < 0) {
+    Report("audio: cannot load clip " + error);
+    return {};
+  }
+  uint32_t index;
+  if (!freeClips_.empty()) {
+    index = freeClips_.back();
+    freeClips_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(clips_.size());
+    clips_.emplace_back();
+  }
+  ClipSlot& slot = clips_[index];
+  slot.alive = true;
+  slot.deviceHandle = handle;
+  slot.length = length;
+  slot.path = resolved;
+  const ClipId id{index, slot.generation};
+  clipsByPath_[resolved] = id;
+  return id;
+}
+
+const AudioSystem::ClipSlot* AudioSystem::Slot(ClipId clip) const {
+  if (clip.index >= clips_.size()) return nullptr;
+  const ClipSlot& slot = clips_[clip.index];
+  return slot.alive && slot.generation == clip.generation ? &slot : nullptr;
+}
+
+bool AudioSystem::IsValid(ClipId clip) const { return Slot(clip) != nullptr; }
+
+float AudioSystem::ClipLength(ClipId clip) const {
+  const ClipSlot* slot = Slot(clip);
+  return slot ? static_cast<float>(slot->length) : 0.0f;
+}
+
+void AudioSystem::UnloadClip(ClipId clip) {
+  if (!Slot(clip)) return;
+  ClipSlot& slot = clips_[clip.index];
+  for (auto& ch : channels_)
+    if (ch.clip == clip) ch.clip = {};
+  device_->FreeClip(slot.deviceHandle);
+  clipsByPath_.erase(slot.path);
+  slot.alive = false;
+  slot.path.clear();
+  slot.deviceHandle = -1;
+  if (++slot.generation == 0) slot.generation = 1;
+  freeClips_.push_back(clip.index);
+}
+
+}  // namespace engine

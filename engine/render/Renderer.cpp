@@ -1,0 +1,235 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/detail/RendererState.h"
+#include "engine/render/detail/ShaderSources.h"
+
+namespace engine {
+
+namespace {
+std::vector<uint8_t> BlobPixels(int size) {
+  // White disc whose alpha fades from the centre: vertex colour makes it dark.
+  std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      const float t = Mathf::Clamp01((1.0f - r) / 0.6f);
+      px[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<uint8_t>(t * t * (3 - 2 * t) * 255.0f);
+    }
+  return px;
+}
+}  // namespace
+
+Renderer::Renderer() : s_(std::make_unique<RendererState>()) {}
+
+Renderer::~Renderer() {
+  RendererState& s = *s_;
+  s.meshes.ForEach([](GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    GLuint b[3] = {m.positionVbo, m.attributeVbo, m.ibo};
+    glDeleteBuffers(3, b);
+  });
+  s.targets.ForEach([](GpuTarget& t) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteRenderbuffers(1, &t.depth);
+  });
+  s.textures.ForEach([](GpuTexture& t) { glDeleteTextures(1, &t.id); });
+  glDeleteProgram(s.meshProgram);
+  glDeleteProgram(s.dynamicProgram);
+  glDeleteBuffers(1, &s.bonesUbo);
+  glDeleteBuffers(1, &s.streamVbo);
+  glDeleteVertexArrays(1, &s.streamVao);
+}
+
+std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
+  if (epoxy_gl_version() < 30) {
+    if (error) *error = "render: no current OpenGL context (create the Window first)";
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> r(new Renderer());
+  RendererState& s = *r->s_;
+  s.flavor = epoxy_is_desktop_gl() ? detail::GlslFlavor::Desktop330 : detail::GlslFlavor::Es300;
+  s.meshProgram = detail::BuildProgram("mesh", detail::kMeshVertex, detail::kMeshFragment, s.flavor, error);
+  if (!s.meshProgram) return nullptr;
+  s.dynamicProgram =
+      detail::BuildProgram("dynamic", detail::kDynamicVertex, detail::kDynamicFragment, s.flavor, error);
+  if (!s.dynamicProgram) return nullptr;
+
+  const GLuint mp = s.meshProgram;
+  auto U = [mp](const char* n) { return glGetUniformLocation(mp, n); };
+  s.mu = {U("uModel"),     U("uNormalMat"),  U("uViewProj"),   U("uSkinned"),   U("uOutline"),
+          U("uColor"),     U("uTex"),        U("uLit"),        U("uSteps"),     U("uShade"),
+          U("uEmissive"),  U("uLightDir"),   U("uLightColor"), U("uAmbient"),   U("uPointCount"),
+          U("uPointPos"),  U("uPointColor"), U("uOutlinePass"), U("uLineColor")};
+  glUniformBlockBinding(mp, glGetUniformBlockIndex(mp, "Bones"), 0);
+  const GLuint dp = s.dynamicProgram;
+  s.du = {glGetUniformLocation(dp, "uViewProj"), glGetUniformLocation(dp, "uTex"), glGetUniformLocation(dp, "uColor"),
+          glGetUniformLocation(dp, "uEmissive")};
+
+  glGenBuffers(1, &s.bonesUbo);
+  glBindBuffer(GL_UNIFORM_BUFFER, s.bonesUbo);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(Matrix4x4) * kMaxBones, nullptr, GL_DYNAMIC_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, s.bonesUbo);
+
+  glGenVertexArrays(1, &s.streamVao);
+  glGenBuffers(1, &s.streamVbo);
+  glBindVertexArray(s.streamVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.streamVbo);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+  glBindVertexArray(0);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  s.white = r->CreateTexture(1, 1, white);
+  s.blob = r->CreateTexture(64, 64, BlobPixels(64).data());
+
+  s.defaultDynamic.toon = false;
+  s.defaultDynamic.blend = BlendMode::Additive;
+  s.defaultDynamic.renderQueue = RenderQueues::Transparent;
+  s.defaultDynamic.cull = CullMode::Off;
+  s.blobMaterial = s.defaultDynamic;
+  s.blobMaterial.blend = BlendMode::Alpha;
+  s.blobMaterial.texture = s.blob;
+  s.blobMaterial.renderQueue = RenderQueues::BlobShadow;
+
+  r->SetScreenSize(540, 960);
+  return r;
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+  RendererState& s = *s_;
+  if (const GpuTarget* t = s.targets.Get(s.screen); t && t->width == width && t->height == height) return;
+  if (s.screen.valid()) DestroyRenderTarget(s.screen);
+  s.screen = {};
+  s.screen = CreateRenderTarget(width, height);
+}
+
+int Renderer::ScreenWidth() const { return s_->Target({})->width; }
+int Renderer::ScreenHeight() const { return s_->Target({})->height; }
+RenderTargetHandle Renderer::ScreenTarget() const { return s_->screen; }
+const RenderStats& Renderer::Stats() const { return s_->stats; }
+
+void Renderer::BeginFrame() {
+  RendererState& s = *s_;
+  s.stats = {};
+  s.pointLights.clear();
+  s.draws.clear();
+  s.bones.clear();
+  s.morphWeights.clear();
+  s.batches.clear();
+  s.lines.clear();
+  s.trailPoints.clear();
+  s.particles.clear();
+  s.triangles.clear();
+  s.blobs.clear();
+}
+
+void Renderer::SetAmbient(Color ambient) { s_->ambient = ambient; }
+void Renderer::SetDirectionalLight(const DirectionalLightDef& light) { s_->sun = light; }
+void Renderer::AddPointLight(const PointLightDef& light) {
+  if (s_->pointLights.size() < kMaxPointLights) s_->pointLights.push_back(light);
+}
+
+void Renderer::Submit(const DrawItem& item) {
+  RendererState& s = *s_;
+  const GpuMesh* mesh = s.meshes.Get(item.mesh);
+  if (!mesh) return;
+  MeshDraw d;
+  d.mesh = item.mesh;
+  d.material = item.material;
+  d.model = item.model;
+  d.layer = item.layer;
+  d.queue = item.renderQueue >= 0 ? item.renderQueue : s.Material(item.material, s.defaultMesh).renderQueue;
+  if (mesh->skinned && !item.bones.empty()) {
+    d.boneOffset = static_cast<uint32_t>(s.bones.size());
+    d.boneCount = static_cast<uint32_t>(std::min<size_t>(item.bones.size(), kMaxBones));
+    s.bones.insert(s.bones.end(), item.bones.begin(), item.bones.begin() + d.boneCount);
+  }
+  if (!mesh->morphs.empty()) {
+    d.morphOffset = static_cast<uint32_t>(s.morphWeights.size());
+    d.morphCount = static_cast<uint32_t>(std::min(item.morphWeights.size(), mesh->morphs.size()));
+    s.morphWeights.insert(s.morphWeights.end(), item.morphWeights.begin(), item.morphWeights.begin() + d.morphCount);
+  }
+  d.center = item.model.MultiplyPoint(mesh->boundsCenter);
+  s.draws.push_back(d);
+}
+
+namespace {
+int QueueOf(const RendererState& s, MaterialHandle material, int requested, int fallbackQueue) {
+  if (requested >= 0) return requested;
+  const MaterialSlot* m = s.materials.Get(material);
+  return m ? m->def.renderQueue : fallbackQueue;
+}
+}  // namespace
+
+void Renderer::SubmitBlobShadow(const BlobShadowDef& shadow) { s_->blobs.push_back(shadow); }
+
+void Renderer::SubmitLine(const LineDef& line) {
+  RendererState& s = *s_;
+  DynamicBatch b;
+  b.kind = DynamicKind::Line;
+  b.material = line.material;
+  b.layer = line.layer;
+  b.queue = QueueOf(s, line.material, line.renderQueue, RenderQueues::Laser);
+  b.offset = static_cast<uint32_t>(s.lines.size());
+  b.count = 1;
+  b.center = (line.start + line.end) * 0.5f;
+  s.lines.push_back(line);
+  s.batches.push_back(b);
+}
+
+void Renderer::SubmitTrail(std::span<const TrailPoint> points, MaterialHandle material, int layer, int renderQueue) {
+  RendererState& s = *s_;
+  if (points.size() < 2) return;
+  DynamicBatch b{DynamicKind::Trail, material, layer, QueueOf(s, material, renderQueue, RenderQueues::Transparent),
+                 static_cast<uint32_t>(s.trailPoints.size()), static_cast<uint32_t>(points.size()),
+                 points[points.size() / 2].position};
+  s.trailPoints.insert(s.trailPoints.end(), points.begin(), points.end());
+  s.batches.push_back(b);
+}
+
+void Renderer::SubmitParticles(std::span<const ParticleQuad> quads, MaterialHandle material, int layer,
+                               int renderQueue) {
+  RendererState& s = *s_;
+  if (quads.empty()) return;
+  Vector3 c;
+  for (const ParticleQuad& q : quads) c += q.center;
+  DynamicBatch b{DynamicKind::Particles, material, layer, QueueOf(s, material, renderQueue, RenderQueues::Transparent),
+                 static_cast<uint32_t>(s.particles.size()), static_cast<uint32_t>(quads.size()),
+                 c / static_cast<float>(quads.size())};
+  s.particles.insert(s.particles.end(), quads.begin(), quads.end());
+  s.batches.push_back(b);
+}
+
+void Renderer::SubmitTriangles(std::span<const DynamicVertex> vertices, MaterialHandle material, int layer,
+                               int renderQueue) {
+  RendererState& s = *s_;
+  const size_t n = vertices.size() / 3 * 3;
+  if (n == 0) return;
+  Vector3 c;
+  for (size_t i = 0; i < n; ++i) c += vertices[i].position;
+  DynamicBatch b{DynamicKind::Triangles, material, layer,
+                 QueueOf(s, material, renderQueue, RenderQueues::Transparent),
+                 static_cast<uint32_t>(s.triangles.size()), static_cast<uint32_t>(n), c / static_cast<float>(n)};
+  s.triangles.insert(s.triangles.end(), vertices.begin(), vertices.begin() + n);
+  s.batches.push_back(b);
+}
+
+void Renderer::RenderCameras(std::span<const CameraDef> cameras) {
+  std::vector<const CameraDef*> order;
+  for (const CameraDef& c : cameras) order.push_back(&c);
+  std::stable_sort(order.begin(), order.end(), [](const CameraDef* a, const CameraDef* b) { return a->depth < b->depth; });
+  for (const CameraDef* c : order) RenderCamera(*c);
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+// The GPU side of the engine. Resources (meshes, textures, materials, render
+// targets) are created once and named by generation-checked handles; drawing
+// is submitted anew every frame:
+//
+//   renderer.BeginFrame();
+//   renderer.SetDirectionalLight(...); renderer.AddPointLight(...);
+//   renderer.Submit(drawItem); renderer.SubmitLine(line); ...   // any order
+//   renderer.RenderCameras(cameras);                             // sorted by depth
+//   renderer.SubmitSprite(...); renderer.RenderUi();             // 2D on top
+//   renderer.Present(window);                                    // letterboxed
+//
+// Skinning runs on the GPU (64 bones, four weights per vertex). Blend shapes
+// are mixed on the CPU when a draw's weights differ from the last mix of that
+// mesh, and streamed to the mesh's position/normal buffer; a mesh drawn with
+// two different weight sets in one frame is re-mixed for each draw.
+//
+// Picture orientation: every texture's first row is the image's top (v = 0),
+// render targets included, so a render texture shows upright on a UI quad and
+// read-backs need no flip.
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/model/ModelData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderHandles.h"
+#include "engine/render/RenderItems.h"
+
+namespace engine {
+
+class Window;
+struct RendererState;
+
+struct TextureDef {
+  bool linearFilter = true;  // false = nearest (pixel art, look-up tables)
+  bool repeat = false;       // false = clamp to edge
+};
+
+class Renderer {
+ public:
+  // Needs the window's GL context current. Null and a message on failure
+  // (shader compile errors name the shader and stage).
+  static std::unique_ptr<Renderer> Create(std::string* error = nullptr);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // --- Screen target: the picture the game draws, shown scaled in the window.
+  void SetScreenSize(int width, int height);
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+  RenderTargetHandle ScreenTarget() const;
+
+  // --- Meshes. Empty handle and a message naming the mesh and the stream on bad data.
+  MeshHandle CreateMesh(const MeshData& mesh, std::string* error = nullptr);
+  void DestroyMesh(MeshHandle mesh);
+  bool IsAlive(MeshHandle mesh) const;
+
+  // --- Textures.
+  TextureHandle CreateTexture(const Image& image, const TextureDef& def = {});
+  TextureHandle CreateTexture(int width, int height, const uint8_t* rgba, const TextureDef& def = {});
+  TextureHandle LoadTexture(const std::string& pngPath, const TextureDef& def = {}, std::string* error = nullptr);
+  void DestroyTexture(TextureHandle texture);
+  Vector2 TextureSize(TextureHandle texture) const;  // pixels, zero for a stale handle
+
+  // --- Render targets: colour (RGBA8) + depth, sampled through Texture().
+  RenderTargetHandle CreateRenderTarget(int width, int height);
+  void DestroyRenderTarget(RenderTargetHandle target);
+  TextureHandle TargetTexture(RenderTargetHandle target) const;
+
+  // --- Materials.
+  MaterialHandle CreateMaterial(const MaterialDef& def);
+  // The model's material with its texture already resolved by the caller.
+  MaterialHandle CreateMaterial(const MaterialData& data, TextureHandle texture = {});
+  void DestroyMaterial(MaterialHandle material);
+  bool SetFloat(MaterialHandle material, const std::string& name, float value);
+  bool SetColor(MaterialHandle material, const std::string& name, Color value);
+  float GetFloat(MaterialHandle material, const std::string& name, float fallback = 0) const;
+  Color GetColor(MaterialHandle material, const std::string& name, Color fallback = {}) const;
+  void SetTexture(MaterialHandle material, TextureHandle texture);
+  const MaterialDef* GetMaterial(MaterialHandle material) const;
+
+  // --- Per frame.
+  void BeginFrame();  // forgets last frame's submissions, lights and stats
+  void SetAmbient(Color ambient);
+  void SetDirectionalLight(const DirectionalLightDef& light);
+  void AddPointLight(const PointLightDef& light);  // beyond kMaxPointLights the nearest-first rule is the caller's
+  void Submit(const DrawItem& item);
+  void SubmitBlobShadow(const BlobShadowDef& shadow);
+  void SubmitLine(const LineDef& line);
+  void SubmitTrail(std::span<const TrailPoint> points, MaterialHandle material, int layer = 0, int renderQueue = -1);
+  void SubmitParticles(std::span<const ParticleQuad> quads, MaterialHandle material, int layer = 0,
+                       int renderQueue = -1);
+  void SubmitTriangles(std::span<const DynamicVertex> vertices, MaterialHandle material, int layer = 0,
+                       int renderQueue = -1);
+
+  void RenderCamera(const CameraDef& camera);
+  void RenderCameras(std::span<const CameraDef> cameras);  // in ascending depth, stable
+
+  // --- UI pass: drawn in order, batched while texture and clip stay the same.
+  void SubmitSprite(const SpriteDef& sprite);
+  void SubmitUiTriangles(std::span<const UiVertex> vertices, TextureHandle texture, UiRect clip = {});
+  void RenderUi(RenderTargetHandle target = {});
+
+  // --- Output.
+  Image ReadPixels(RenderTargetHandle target = {});  // empty target = the screen target
+  bool SaveScreenshot(const std::string& path, RenderTargetHandle target = {}, std::string* error = nullptr);
+  void Present(Window& window, Color barColor = Color::black());
+
+  const RenderStats& Stats() const;
+
+ private:
+  Renderer();
+  std::unique_ptr<RendererState> s_;
+};
+
+}  // namespace engine

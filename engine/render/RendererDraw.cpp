@@ -1,0 +1,293 @@
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DynamicGeometry.h"
+#include "engine/render/Projection.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/detail/RendererState.h"
+
+namespace engine {
+
+namespace detail {
+void ApplyBlend(BlendMode blend, bool depthWrite) {
+  if (blend == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+    glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    return;
+  }
+  glEnable(GL_BLEND);
+  // Alpha keeps coverage in render targets so the UI can show a viewer's picture over its background.
+  glBlendFuncSeparate(GL_SRC_ALPHA, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
+void ApplyCull(CullMode cull) {
+  if (cull == CullMode::Off) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
+}
+
+void StreamVertices(RendererState& s, const DynamicVertex* vertices, size_t count) {
+  glBindVertexArray(s.streamVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.streamVbo);
+  glBufferData(GL_ARRAY_BUFFER, count * sizeof(DynamicVertex), vertices, GL_STREAM_DRAW);
+}
+}  // namespace detail
+
+namespace {
+
+enum class EntryKind : uint8_t { Mesh, Batch, Blobs };
+
+struct Entry {
+  int queue = 0;
+  float distance = 0;  // along the view, for back-to-front order
+  EntryKind kind = EntryKind::Mesh;
+  uint32_t index = 0;
+  uint32_t materialKey = 0;
+};
+
+bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
+
+// Our render targets keep their first row at the picture's top; GL's clip
+// space puts +y at row max, so every projection is mirrored vertically. The
+// mirror also turns the clockwise front faces of our left-handed meshes into
+// GL's default counter-clockwise ones.
+Matrix4x4 FlipY(Matrix4x4 m) {
+  for (int c = 0; c < 4; ++c) m.at(1, c) = -m.at(1, c);
+  return m;
+}
+
+void MixMorphs(GpuMesh& mesh, const float* weights, uint32_t count) {
+  bool same = true;
+  for (size_t i = 0; i < mesh.morphs.size(); ++i) {
+    const float w = i < count ? weights[i] : 0.0f;
+    if (w != mesh.mixedWeights[i]) same = false;
+    mesh.mixedWeights[i] = w;
+  }
+  if (same) return;
+  const size_t n = mesh.basePositions.size();
+  mesh.scratch.resize(n * 6);
+  for (size_t v = 0; v < n; ++v) {
+    Vector3 p = mesh.basePositions[v];
+    Vector3 nrm = mesh.baseNormals.empty() ? Vector3::up() : mesh.baseNormals[v];
+    for (size_t t = 0; t < mesh.morphs.size(); ++t) {
+      const float w = mesh.mixedWeights[t];
+      if (w == 0.0f) continue;
+      p += mesh.morphs[t].positionDeltas[v] * w;
+      if (!mesh.morphs[t].normalDeltas.empty()) nrm += mesh.morphs[t].normalDeltas[v] * w;
+    }
+    nrm = nrm.normalized();
+    const float f[6] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z};
+    std::copy(f, f + 6, &mesh.scratch[v * 6]);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.positionVbo);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, mesh.scratch.size() * sizeof(float), mesh.scratch.data());
+}
+
+class CameraPass {
+ public:
+  CameraPass(RendererState& s, const CameraDef& cam, float aspect) : s_(s), cam_(cam) {
+    viewProj_ = FlipY(ProjectionMatrix(cam, aspect)) * ViewMatrix(cam.position, cam.rotation);
+    view_ = BillboardView::FromCamera(cam.position, cam.rotation, cam.projection == ProjectionKind::Orthographic);
+  }
+
+  void Run() {
+    Collect();
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+      if (a.queue != b.queue) return a.queue < b.queue;
+      if (a.queue >= RenderQueues::FirstTransparent) return a.distance > b.distance;
+      return a.materialKey < b.materialKey;
+    });
+    program_ = 0;
+    for (const Entry& e : entries_) {
+      if (e.kind == EntryKind::Mesh) DrawMesh(s_.draws[e.index]);
+      else if (e.kind == EntryKind::Batch) DrawBatch(s_.batches[e.index]);
+      else DrawBlobs();
+    }
+    glDepthMask(GL_TRUE);
+  }
+
+ private:
+  float Distance(Vector3 p) const { return Vector3::Dot(p - cam_.position, view_.forward); }
+
+  void Collect() {
+    for (uint32_t i = 0; i < s_.draws.size(); ++i) {
+      const MeshDraw& d = s_.draws[i];
+      if (InMask(cam_.cullingMask, d.layer))
+        entries_.push_back({d.queue, Distance(d.center), EntryKind::Mesh, i, d.material.index});
+    }
+    for (uint32_t i = 0; i < s_.batches.size(); ++i) {
+      const DynamicBatch& b = s_.batches[i];
+      if (InMask(cam_.cullingMask, b.layer))
+        entries_.push_back({b.queue, Distance(b.center), EntryKind::Batch, i, b.material.index});
+    }
+    for (const BlobShadowDef& b : s_.blobs)
+      if (InMask(cam_.cullingMask, b.layer)) {
+        entries_.push_back({RenderQueues::BlobShadow, 0, EntryKind::Blobs, 0, 0});
+        break;
+      }
+  }
+
+  void UseMeshProgram() {
+    if (program_ == s_.meshProgram) return;
+    program_ = s_.meshProgram;
+    const auto& u = s_.mu;
+    glUseProgram(program_);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj_.m);
+    const Vector3 dir = s_.sun.direction.normalized();
+    glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
+    const Color lc = s_.sun.color * s_.sun.intensity;
+    glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
+    glUniform3f(u.ambient, s_.ambient.r, s_.ambient.g, s_.ambient.b);
+    float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 4] = {};
+    for (size_t i = 0; i < s_.pointLights.size(); ++i) {
+      const PointLightDef& p = s_.pointLights[i];
+      const float v[4] = {p.position.x, p.position.y, p.position.z, std::max(p.range, 1e-3f)};
+      const float c[4] = {p.color.r * p.intensity, p.color.g * p.intensity, p.color.b * p.intensity, 1};
+      std::copy(v, v + 4, pos + i * 4);
+      std::copy(c, c + 4, col + i * 4);
+    }
+    glUniform1i(u.pointCount, static_cast<GLint>(s_.pointLights.size()));
+    glUniform4fv(u.pointPos, kMaxPointLights, pos);
+    glUniform4fv(u.pointColor, kMaxPointLights, col);
+    glUniform1i(u.tex, 0);
+  }
+
+  void UseDynamicProgram() {
+    if (program_ == s_.dynamicProgram) return;
+    program_ = s_.dynamicProgram;
+    glUseProgram(program_);
+    glUniformMatrix4fv(s_.du.viewProj, 1, GL_FALSE, viewProj_.m);
+    glUniform1i(s_.du.tex, 0);
+  }
+
+  void DrawMesh(const MeshDraw& d) {
+    GpuMesh* mesh = s_.meshes.Get(d.mesh);
+    if (!mesh) return;  // destroyed after it was submitted
+    const MaterialDef& mat = s_.Material(d.material, s_.defaultMesh);
+    UseMeshProgram();
+    const auto& u = s_.mu;
+    const glm::mat4 model = glm::make_mat4(d.model.m);
+    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, d.model.m);
+    glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+    const bool skinned = mesh->skinned && d.boneCount > 0;
+    glUniform1i(u.skinned, skinned ? 1 : 0);
+    if (skinned) {
+      glBindBuffer(GL_UNIFORM_BUFFER, s_.bonesUbo);
+      glBufferSubData(GL_UNIFORM_BUFFER, 0, d.boneCount * sizeof(Matrix4x4), &s_.bones[d.boneOffset]);
+    }
+    if (!mesh->morphs.empty()) MixMorphs(*mesh, s_.morphWeights.data() + d.morphOffset, d.morphCount);
+    glUniform4f(u.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, mat.baseColor.a);
+    glUniform1i(u.lit, mat.toon ? 1 : 0);
+    glUniform1f(u.steps, static_cast<float>(mat.rampSteps));
+    glUniform3f(u.shade, mat.shadeColor.r, mat.shadeColor.g, mat.shadeColor.b);
+    glUniform3f(u.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s_.TextureId(mat.texture));
+    detail::ApplyBlend(mat.blend, mat.depthWrite);
+    detail::ApplyCull(mat.cull);
+    glUniform1f(u.outline, 0.0f);
+    glUniform1i(u.outlinePass, 0);
+    glBindVertexArray(mesh->vao);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    Count(mesh->indexCount / 3);
+    if (mat.lineWidth > 0.0f && mat.lineColor.a > 0.0f) {
+      // Inverted hull: the mesh pushed out along its normals, only its inside faces drawn.
+      detail::ApplyCull(CullMode::Front);
+      glUniform1f(u.outline, mat.lineWidth);
+      glUniform1i(u.outlinePass, 1);
+      glUniform4f(u.lineColor, mat.lineColor.r, mat.lineColor.g, mat.lineColor.b, mat.lineColor.a);
+      glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+      Count(mesh->indexCount / 3);
+    }
+  }
+
+  void DrawVertices(const MaterialDef& mat) {
+    if (s_.scratch.empty()) return;
+    UseDynamicProgram();
+    glUniform4f(s_.du.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, mat.baseColor.a);
+    glUniform3f(s_.du.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s_.TextureId(mat.texture));
+    detail::ApplyBlend(mat.blend, mat.depthWrite);
+    detail::ApplyCull(CullMode::Off);
+    detail::StreamVertices(s_, s_.scratch.data(), s_.scratch.size());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(s_.scratch.size()));
+    Count(static_cast<int>(s_.scratch.size() / 3));
+  }
+
+  void DrawBatch(const DynamicBatch& b) {
+    s_.scratch.clear();
+    switch (b.kind) {
+      case DynamicKind::Line: BuildLine(s_.lines[b.offset], view_, s_.scratch); break;
+      case DynamicKind::Trail: BuildTrail({&s_.trailPoints[b.offset], b.count}, view_, s_.scratch); break;
+      case DynamicKind::Particles: BuildParticles({&s_.particles[b.offset], b.count}, view_, s_.scratch); break;
+      case DynamicKind::Triangles:
+        s_.scratch.assign(s_.triangles.begin() + b.offset, s_.triangles.begin() + b.offset + b.count);
+        break;
+      case DynamicKind::Blobs: break;
+    }
+    DrawVertices(s_.Material(b.material, s_.defaultDynamic));
+  }
+
+  void DrawBlobs() {
+    s_.scratch.clear();
+    for (const BlobShadowDef& b : s_.blobs)
+      if (InMask(cam_.cullingMask, b.layer)) BuildBlobShadow(b, s_.scratch);
+    DrawVertices(s_.blobMaterial);
+  }
+
+  void Count(int triangles) {
+    ++s_.stats.drawCalls;
+    s_.stats.triangles += triangles;
+  }
+
+  RendererState& s_;
+  const CameraDef& cam_;
+  Matrix4x4 viewProj_;
+  BillboardView view_;
+  std::vector<Entry> entries_;
+  GLuint program_ = 0;
+};
+
+}  // namespace
+
+void Renderer::RenderCamera(const CameraDef& camera) {
+  RendererState& s = *s_;
+  const GpuTarget* t = s.Target(camera.target);
+  if (!t) return;
+  const int x = static_cast<int>(std::lround(camera.viewport.x * t->width));
+  const int y = static_cast<int>(std::lround(camera.viewport.y * t->height));
+  const int w = static_cast<int>(std::lround(camera.viewport.width * t->width));
+  const int h = static_cast<int>(std::lround(camera.viewport.height * t->height));
+  if (w <= 0 || h <= 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+  // Rows run top-down in our targets, so the top-left viewport origin maps directly.
+  glViewport(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
+  glDepthMask(GL_TRUE);
+  if (camera.clear == ClearMode::ColorAndDepth) {
+    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clear == ClearMode::DepthOnly) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  CameraPass(s, camera, static_cast<float>(w) / static_cast<float>(h)).Run();
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  ++s.stats.cameras;
+}
+
+}  // namespace engine

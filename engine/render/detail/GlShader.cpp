@@ -1,0 +1,65 @@
+#include "engine/render/detail/GlShader.h"
+
+#include <vector>
+
+namespace engine::detail {
+
+std::string ShaderHeader(GlslFlavor flavor) {
+  if (flavor == GlslFlavor::Es300) return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  return "#version 330 core\n";
+}
+
+namespace {
+GLuint Compile(GLenum stage, const std::string& source, const char* name, std::string* error) {
+  GLuint s = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    GLint len = 0;
+    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> log(static_cast<size_t>(len) + 1);
+    glGetShaderInfoLog(s, len, nullptr, log.data());
+    if (error)
+      *error = std::string("shader '") + name + "' " + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+               " stage: " + log.data();
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+}  // namespace
+
+GLuint BuildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
+                    GlslFlavor flavor, std::string* error) {
+  const std::string header = ShaderHeader(flavor);
+  GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexSource, name, error);
+  if (!vs) return 0;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragmentSource, name, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    GLint len = 0;
+    glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> log(static_cast<size_t>(len) + 1);
+    glGetProgramInfoLog(p, len, nullptr, log.data());
+    if (error) *error = std::string("shader '") + name + "' link: " + log.data();
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+}  // namespace engine::detail

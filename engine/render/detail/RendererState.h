@@ -1,0 +1,141 @@
+#pragma once
+// Everything the Renderer keeps between calls. Internal: only the renderer's
+// own .cpp files include this.
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/model/ModelData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderItems.h"
+#include "engine/render/SlotPool.h"
+#include "engine/render/detail/GlShader.h"
+
+namespace engine {
+
+struct GpuMesh {
+  GLuint vao = 0, positionVbo = 0, attributeVbo = 0, ibo = 0;
+  int indexCount = 0;
+  int vertexCount = 0;
+  bool skinned = false;
+  Vector3 boundsCenter;  // mesh space, for transparent sorting
+  // Blend shapes, mixed on the CPU: base streams, targets and the weights of the last mix.
+  std::vector<Vector3> basePositions, baseNormals;
+  std::vector<MorphTargetData> morphs;
+  std::vector<float> mixedWeights;
+  std::vector<float> scratch;
+};
+
+struct GpuTexture {
+  GLuint id = 0;
+  int width = 0, height = 0;
+  bool ownedByTarget = false;
+};
+
+struct GpuTarget {
+  GLuint fbo = 0, depth = 0;
+  TextureHandle color;
+  int width = 0, height = 0;
+};
+
+struct MaterialSlot {
+  MaterialDef def;
+  std::map<std::string, float> floats;  // names the shader does not use
+  std::map<std::string, Color> colors;
+};
+
+struct MeshDraw {
+  MeshHandle mesh;
+  MaterialHandle material;
+  Matrix4x4 model;
+  int layer = 0;
+  int queue = 0;
+  uint32_t boneOffset = 0, boneCount = 0;
+  uint32_t morphOffset = 0, morphCount = 0;
+  Vector3 center;  // world
+};
+
+enum class DynamicKind : uint8_t { Line, Trail, Particles, Triangles, Blobs };
+
+struct DynamicBatch {
+  DynamicKind kind = DynamicKind::Triangles;
+  MaterialHandle material;
+  int layer = 0;
+  int queue = 0;
+  uint32_t offset = 0, count = 0;  // into the kind's storage
+  Vector3 center;
+};
+
+struct RendererState {
+  detail::GlslFlavor flavor = detail::GlslFlavor::Desktop330;
+  GLuint meshProgram = 0, dynamicProgram = 0;
+  GLuint bonesUbo = 0;
+  GLuint streamVao = 0, streamVbo = 0;
+  TextureHandle white, blob;
+  MaterialDef defaultMesh, defaultDynamic, blobMaterial;
+
+  detail::SlotPool<GpuMesh, MeshTag> meshes;
+  detail::SlotPool<GpuTexture, TextureTag> textures;
+  detail::SlotPool<GpuTarget, RenderTargetTag> targets;
+  detail::SlotPool<MaterialSlot, MaterialTag> materials;
+  RenderTargetHandle screen;
+
+  // This frame's submissions.
+  Color ambient{0.42f, 0.42f, 0.48f, 1};
+  DirectionalLightDef sun;
+  std::vector<PointLightDef> pointLights;
+  std::vector<MeshDraw> draws;
+  std::vector<Matrix4x4> bones;
+  std::vector<float> morphWeights;
+  std::vector<DynamicBatch> batches;
+  std::vector<LineDef> lines;
+  std::vector<TrailPoint> trailPoints;
+  std::vector<ParticleQuad> particles;
+  std::vector<DynamicVertex> triangles;
+  std::vector<BlobShadowDef> blobs;
+
+  // UI pass, kept until RenderUi.
+  struct UiBatch {
+    TextureHandle texture;
+    UiRect clip;
+    uint32_t offset = 0, count = 0;
+  };
+  std::vector<DynamicVertex> uiVertices;
+  std::vector<UiBatch> uiBatches;
+
+  std::vector<DynamicVertex> scratch;
+  RenderStats stats;
+
+  // Uniform locations of the two programs.
+  struct MeshUniforms {
+    GLint model, normalMat, viewProj, skinned, outline, color, tex, lit, steps, shade, emissive, lightDir,
+        lightColor, ambient, pointCount, pointPos, pointColor, outlinePass, lineColor;
+  } mu{};
+  struct DynamicUniforms {
+    GLint viewProj, tex, color, emissive;
+  } du{};
+
+  const MaterialDef& Material(MaterialHandle h, const MaterialDef& fallback) const {
+    const MaterialSlot* m = materials.Get(h);
+    return m ? m->def : fallback;
+  }
+  GLuint TextureId(TextureHandle h) const {
+    const GpuTexture* t = textures.Get(h);
+    if (!t) t = textures.Get(white);
+    return t ? t->id : 0;
+  }
+  const GpuTarget* Target(RenderTargetHandle h) const { return targets.Get(h.valid() ? h : screen); }
+};
+
+namespace detail {
+// Draw-state helpers shared by the passes.
+void ApplyBlend(BlendMode blend, bool depthWrite);
+void ApplyCull(CullMode cull);
+void StreamVertices(RendererState& s, const DynamicVertex* vertices, size_t count);
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The ten master tables and their loading in the fixed order: each table's
+// lookups exist before the next table is read.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/MasterAreaMission.h"
+#include "game/data/MasterChapter.h"
+#include "game/data/MasterCombo.h"
+#include "game/data/MasterHomeMessage.h"
+#include "game/data/MasterPlayerMotionPreset.h"
+#include "game/data/MasterPlayerParams.h"
+#include "game/data/MasterSkill.h"
+#include "game/data/MasterStage.h"
+#include "game/data/MasterStory.h"
+#include "game/data/MasterTalent.h"
+
+namespace pomra {
+
+// A table's text and the name to report it by (a file path).
+struct MasterText {
+  std::string text;
+  std::string source;
+};
+// Given "Master/MasterSkill", the table's text; empty when there is none.
+using MasterTextLoader = std::function<std::optional<MasterText>(const std::string& path)>;
+
+// Reads "<assetsRoot>/Master/<Name>.json".
+MasterTextLoader MasterFileLoader(const std::string& assetsRoot);
+
+struct MasterTables {
+  static constexpr const char* PATH_ROOT = "Master/";
+
+  MasterPlayerParams playerParams;
+  MasterSkill skill;
+  MasterStage stage;
+  MasterCombo combo;
+  MasterStory story;
+  MasterTalent talent;
+  MasterAreaMission areaMission;
+  MasterChapter chapter;
+  MasterHomeMessage homeMessage;
+  MasterPlayerMotionPreset playerMotionPreset;
+
+  // Loads all ten in order and stops at the first table that is missing or
+  // bad; `errors` then name its file, row and field.
+  bool Load(const MasterTextLoader& loader, std::vector<std::string>& errors);
+
+  // The table names in load order.
+  static const std::vector<std::string>& TableNames();
+  // Rows of the named table (1 for MasterPlayerParams), -1 for an unknown name.
+  int RowCount(const std::string& tableName) const;
+};
+
+}  // namespace pomra

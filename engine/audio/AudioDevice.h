@@ -34,7 +34,7 @@ class AudioDevice {
   virtual void PauseMusic() = 0;
   virtual void ResumeMusic() = 0;
   virtual void SetMusicVolume(float volume) = 0;
-  virtual bool IsMusicPlaying() const = 0;  // false while paused or stopped
+  virtual bool IsMusicPlaying() const = 0;   // false while paused or stopped
   virtual double MusicPosition() const = 0;  // seconds into the track
 
   // Frame time in seconds, never negative.

@@ -62,7 +62,7 @@ class AudioSystem {
   bool LoadMusic(const std::string& path);
   void UnloadMusic();
   bool HasMusic() const;
-  const std::string& MusicPath() const;  // resolved path, empty without a track
+  const std::string& MusicPath() const;     // resolved path, empty without a track
   bool PlayMusic(bool loop, float volume);  // from the start; false without a track
   bool PlayMusic(const std::string& path, bool loop, float volume);
   void StopMusic();  // back to the start, track kept

@@ -89,9 +89,9 @@ class SoundDefine {
   };
 
   struct SeData {
-    std::string SeName;             // resource name below SE_ROOT, no extension
+    std::string SeName;  // resource name below SE_ROOT, no extension
     SeGroup Group = SeGroup::Scene;
-    float Volume = 0.1f;            // play volume, 0..1
+    float Volume = 0.1f;  // play volume, 0..1
   };
 
   // Keyed by kind; the kinds ascend in table order, so walking a map visits the

@@ -55,20 +55,33 @@ void Drums(Renderer& r, const SongDef& song, double stepSec, int bar) {
     const double t = barStart + s * stepSec;
     const auto at = [&](const std::string& p) { return !p.empty() && p[static_cast<size_t>(s) % p.size()] == 'x'; };
     if (at(song.kick)) {
-      r.Tone({.start = t, .duration = 0.22, .freqStart = 150, .freqEnd = 42, .wave = Wave::Sine, .amp = 0.55f,
+      r.Tone({.start = t,
+              .duration = 0.22,
+              .freqStart = 150,
+              .freqEnd = 42,
+              .wave = Wave::Sine,
+              .amp = 0.55f,
               .decay = 0.09f});
       r.Noise({.start = t, .duration = 0.01, .amp = 0.15f, .decay = 0.003f, .lowpassHz = 3000});
     }
     const bool fillHit = fill && s >= 12 && !song.snare.empty() && song.snare.find('x') != std::string::npos;
     if (at(song.snare) || fillHit) {
-      r.Noise({.start = t, .duration = 0.18, .amp = fillHit ? 0.22f : 0.3f, .decay = 0.05f, .lowpassHz = 6000,
+      r.Noise({.start = t,
+               .duration = 0.18,
+               .amp = fillHit ? 0.22f : 0.3f,
+               .decay = 0.05f,
+               .lowpassHz = 6000,
                .highpassHz = 700});
-      r.Tone({.start = t, .duration = 0.08, .freqStart = 190, .freqEnd = 150, .wave = Wave::Triangle, .amp = 0.2f,
+      r.Tone({.start = t,
+              .duration = 0.08,
+              .freqStart = 190,
+              .freqEnd = 150,
+              .wave = Wave::Triangle,
+              .amp = 0.2f,
               .decay = 0.03f});
     }
     if (at(song.hat))
-      r.Noise({.start = t, .duration = 0.05, .amp = s % 4 == 0 ? 0.12f : 0.08f, .decay = 0.012f,
-               .highpassHz = 6000});
+      r.Noise({.start = t, .duration = 0.05, .amp = s % 4 == 0 ? 0.12f : 0.08f, .decay = 0.012f, .highpassHz = 6000});
   }
 }
 
@@ -94,9 +107,16 @@ synth::Buffer RenderSong(const SongDef& song, int sampleRate) {
 
     if (song.pad) {
       for (int k = 0; k < 3; ++k)
-        r.Tone({.start = barStart, .duration = 16 * stepSec, .freqStart = MidiToHz(float(Degree(song, chord + 2 * k))),
-                .wave = Wave::Saw, .amp = 0.05f, .attack = 0.15f, .release = 0.2f, .vibratoHz = 4.5f,
-                .vibratoDepth = 0.05f, .lowpassHz = 1200});
+        r.Tone({.start = barStart,
+                .duration = 16 * stepSec,
+                .freqStart = MidiToHz(float(Degree(song, chord + 2 * k))),
+                .wave = Wave::Saw,
+                .amp = 0.05f,
+                .attack = 0.15f,
+                .release = 0.2f,
+                .vibratoHz = 4.5f,
+                .vibratoDepth = 0.05f,
+                .lowpassHz = 1200});
     }
     for (int s = 0; s < 16 && !song.bassPattern.empty(); ++s) {
       const char c = song.bassPattern[static_cast<size_t>(s) % song.bassPattern.size()];
@@ -104,14 +124,25 @@ synth::Buffer RenderSong(const SongDef& song, int sampleRate) {
       int note = chordRoot - 24;
       if (c == 'o') note = Degree(song, chord + 4) - 24;
       if (c == '8') note = chordRoot - 12;
-      r.Tone({.start = barStart + s * stepSec, .duration = stepSec * 1.8, .freqStart = MidiToHz(float(note)),
-              .wave = song.bass, .amp = 0.3f, .decay = 0.25f, .release = 0.02f, .lowpassHz = 1800});
+      r.Tone({.start = barStart + s * stepSec,
+              .duration = stepSec * 1.8,
+              .freqStart = MidiToHz(float(note)),
+              .wave = song.bass,
+              .amp = 0.3f,
+              .decay = 0.25f,
+              .release = 0.02f,
+              .lowpassHz = 1800});
     }
     if (song.arp) {
       for (int s = 0; s < 16; ++s) {
         const int tone = Degree(song, chord + 2 * (s % 4 == 3 ? 1 : s % 4)) + 12;
-        r.Tone({.start = barStart + s * stepSec, .duration = stepSec * 0.9, .freqStart = MidiToHz(float(tone)),
-                .wave = Wave::Pulse25, .amp = 0.07f, .decay = 0.06f, .lowpassHz = 4000});
+        r.Tone({.start = barStart + s * stepSec,
+                .duration = stepSec * 0.9,
+                .freqStart = MidiToHz(float(tone)),
+                .wave = Wave::Pulse25,
+                .amp = 0.07f,
+                .decay = 0.06f,
+                .lowpassHz = 4000});
       }
     }
     Drums(r, song, stepSec, bar);
@@ -124,16 +155,31 @@ synth::Buffer RenderSong(const SongDef& song, int sampleRate) {
         if (barOfNote >= song.bars) continue;
         const int noteChord = song.chords[static_cast<size_t>(barOfNote) % song.chords.size()];
         const float note = float(Degree(song, noteChord + n.offset)) + leadOctave;
-        r.Tone({.start = barStart + n.step * stepSec, .duration = n.length * stepSec * 0.95,
-                .freqStart = MidiToHz(note), .wave = song.lead, .amp = 0.2f, .attack = 0.005f, .decay = 0.5f,
-                .release = 0.03f, .vibratoHz = 5.5f, .vibratoDepth = song.leadVibrato, .lowpassHz = 5000});
+        r.Tone({.start = barStart + n.step * stepSec,
+                .duration = n.length * stepSec * 0.95,
+                .freqStart = MidiToHz(note),
+                .wave = song.lead,
+                .amp = 0.2f,
+                .attack = 0.005f,
+                .decay = 0.5f,
+                .release = 0.03f,
+                .vibratoHz = 5.5f,
+                .vibratoDepth = song.leadVibrato,
+                .lowpassHz = 5000});
       }
     }
   }
   for (const auto& n : song.melody) {
-    r.Tone({.start = n.step * stepSec, .duration = n.length * stepSec * 0.95,
-            .freqStart = MidiToHz(float(Degree(song, n.degree)) + leadOctave), .wave = song.lead, .amp = 0.22f,
-            .attack = 0.005f, .decay = 0.6f, .release = 0.05f, .vibratoHz = 5.5f, .vibratoDepth = song.leadVibrato,
+    r.Tone({.start = n.step * stepSec,
+            .duration = n.length * stepSec * 0.95,
+            .freqStart = MidiToHz(float(Degree(song, n.degree)) + leadOctave),
+            .wave = song.lead,
+            .amp = 0.22f,
+            .attack = 0.005f,
+            .decay = 0.6f,
+            .release = 0.05f,
+            .vibratoHz = 5.5f,
+            .vibratoDepth = song.leadVibrato,
             .lowpassHz = 5000});
   }
   r.SoftClip();

@@ -62,8 +62,8 @@ TEST_F(Channels, VolumesAreClampedToZeroToOne) {
     float given;
     float stored;
   };
-  const Case cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {3.0f, 1.0f},
-                        {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+  const Case cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f},
+                        {1.0f, 1.0f},  {3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
   AudioSystem audio(Def());
   const auto clip = audio.LoadClip(Clip("a.wav", 0.5));
   audio.LoadMusic(Clip("m.wav", 1.0));

@@ -107,9 +107,9 @@ engine::SoundFileInfoResult ParseOgg(const std::string& bytes) {
 }
 
 TEST(OggInfo, LengthComesFromTheLastPageOfTheStream) {
-  const std::string file = OggPage(7, 0, VorbisId(2, 44100)) + OggPage(7, 44100, "x") +
-                           OggPage(7, ~uint64_t(0), "y") + OggPage(9, 999999, "other stream") +
-                           OggPage(7, 3 * 44100, "z") + OggPage(9, 999999, "other stream");
+  const std::string file = OggPage(7, 0, VorbisId(2, 44100)) + OggPage(7, 44100, "x") + OggPage(7, ~uint64_t(0), "y") +
+                           OggPage(9, 999999, "other stream") + OggPage(7, 3 * 44100, "z") +
+                           OggPage(9, 999999, "other stream");
   const auto r = ParseOgg(file);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.info.channels, 2);

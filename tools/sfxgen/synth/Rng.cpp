@@ -18,11 +18,16 @@ int Rng::Range(int lo, int hi) { return lo + static_cast<int>(Next() % uint32_t(
 float Oscillate(Wave wave, double phase) {
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(p * 6.283185307179586));
-    case Wave::Square: return p < 0.5 ? 1.0f : -1.0f;
-    case Wave::Pulse25: return p < 0.25 ? 1.0f : -1.0f;
-    case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-    case Wave::Saw: return static_cast<float>(2.0 * p - 1.0);
+    case Wave::Sine:
+      return static_cast<float>(std::sin(p * 6.283185307179586));
+    case Wave::Square:
+      return p < 0.5 ? 1.0f : -1.0f;
+    case Wave::Pulse25:
+      return p < 0.25 ? 1.0f : -1.0f;
+    case Wave::Triangle:
+      return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+    case Wave::Saw:
+      return static_cast<float>(2.0 * p - 1.0);
   }
   return 0.0f;
 }

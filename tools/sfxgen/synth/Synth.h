@@ -16,8 +16,8 @@ class Rng {
  public:
   explicit Rng(uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
   uint32_t Next();
-  float Uniform();  // 0..1
-  float Bipolar();  // -1..1
+  float Uniform();            // 0..1
+  float Bipolar();            // -1..1
   int Range(int lo, int hi);  // lo..hi inclusive
 
  private:
@@ -34,18 +34,18 @@ float MidiToHz(float note);
 // A pitched note. Amplitude rises linearly over `attack`, then falls by e
 // every `decay` seconds (0 holds it), and fades out over `release` at the end.
 struct ToneDef {
-  double start = 0;         // seconds
-  double duration = 0.1;    // seconds
-  float freqStart = 440;    // Hz
-  float freqEnd = 0;        // Hz at the end, exponential glide; 0 keeps freqStart
+  double start = 0;       // seconds
+  double duration = 0.1;  // seconds
+  float freqStart = 440;  // Hz
+  float freqEnd = 0;      // Hz at the end, exponential glide; 0 keeps freqStart
   Wave wave = Wave::Square;
-  float amp = 0.5f;         // peak, 0..1
-  float attack = 0.002f;    // seconds
-  float decay = 0;          // seconds per e-fold, 0 = sustain
-  float release = 0.01f;    // seconds
-  float vibratoHz = 0;      // Hz
-  float vibratoDepth = 0;   // semitones
-  float lowpassHz = 0;      // one-pole low-pass on the note, 0 = off
+  float amp = 0.5f;        // peak, 0..1
+  float attack = 0.002f;   // seconds
+  float decay = 0;         // seconds per e-fold, 0 = sustain
+  float release = 0.01f;   // seconds
+  float vibratoHz = 0;     // Hz
+  float vibratoDepth = 0;  // semitones
+  float lowpassHz = 0;     // one-pole low-pass on the note, 0 = off
 };
 
 struct NoiseDef {
@@ -71,10 +71,10 @@ struct VoiceDef {
   float formant2 = 1200;   // Hz
   float formantEnd1 = 0;   // Hz at the end, 0 = no glide (vowel change)
   float formantEnd2 = 0;
-  float breath = 0.15f;    // noise share of the source, 0..1
-  float amp = 0.5f;        // peak, 0..1
-  float attack = 0.01f;    // seconds
-  float release = 0.05f;   // seconds
+  float breath = 0.15f;   // noise share of the source, 0..1
+  float amp = 0.5f;       // peak, 0..1
+  float attack = 0.01f;   // seconds
+  float release = 0.05f;  // seconds
 };
 
 class Renderer {
@@ -92,9 +92,9 @@ class Renderer {
   void Noise(const NoiseDef& def);
   void Voice(const VoiceDef& def);
 
-  void Normalize(float peak);             // scales so the loudest sample is `peak`
-  void FadeOut(double seconds);           // linear fade over the last seconds
-  void SoftClip();                        // tanh, keeps mixes from wrapping
+  void Normalize(float peak);    // scales so the loudest sample is `peak`
+  void FadeOut(double seconds);  // linear fade over the last seconds
+  void SoftClip();               // tanh, keeps mixes from wrapping
 
  private:
   void Add(int64_t index, float value);

@@ -102,9 +102,10 @@ NavBuildReport NavMeshBuilder::Build(const NavBuildInput& input, const NavMeshSe
   cfg.cs = s.cellSize;
   cfg.ch = s.cellHeight;
   cfg.walkableSlopeAngle = s.agentMaxSlope;
-  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
-  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+  // The small offsets keep exact multiples (0.3 / 0.1) from rounding up a whole cell.
+  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight - 1e-3f));
+  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight + 1e-3f));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize - 1e-3f));
   cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / s.cellSize);
   cfg.maxSimplificationError = s.maxSimplificationError;
   cfg.minRegionArea = static_cast<int>(std::lround((s.minRegionSize / s.cellSize) * (s.minRegionSize / s.cellSize)));
@@ -214,8 +215,15 @@ NavBuildReport NavMeshBuilder::Build(const NavBuildInput& input, const NavMeshSe
   impl.mesh = std::move(mesh);
   impl.settings = s;
   impl.polygonCount = pmesh->npolys;
-  impl.bmin = {pmesh->bmin[0], pmesh->bmin[1], pmesh->bmin[2]};
-  impl.bmax = {pmesh->bmax[0], pmesh->bmax[1], pmesh->bmax[2]};
+  // The grid bounds include the walls; report where walkable polygons actually are.
+  impl.bmin = {1e30f, 1e30f, 1e30f};
+  impl.bmax = {-1e30f, -1e30f, -1e30f};
+  for (int i = 0; i < pmesh->nverts; ++i) {
+    const unsigned short* v = &pmesh->verts[i * 3];
+    const Vector3 p{pmesh->bmin[0] + v[0] * cfg.cs, pmesh->bmin[1] + v[1] * cfg.ch, pmesh->bmin[2] + v[2] * cfg.cs};
+    impl.bmin = Vector3::Min(impl.bmin, p);
+    impl.bmax = Vector3::Max(impl.bmax, p);
+  }
 
   NavBuildReport r;
   r.ok = true;

@@ -145,7 +145,10 @@ NavObstacleId NavWorld::AddObstacle(const NavBox& box, bool enabled) {
   o.alive = true;
   o.enabled = enabled;
   o.box = box;
-  if (enabled) w.RefreshBlocking();
+  if (w.def.recarveOnNewObstacle && !w.input.empty() && w.crowd)
+    w.BuildMesh();
+  else if (enabled)
+    w.RefreshBlocking();
   return {index, o.generation};
 }
 

@@ -47,11 +47,12 @@ struct NavBox {
 };
 
 // Settings of one mesh build. Defaults suit a floor of about 11 x 18 units with walls and
-// corridors of 1 unit: 1 - 2 * agentRadius leaves 3 cells of walkable width.
+// corridors of 1 unit: walls rasterise about one cell wide of their faces, so a 1 unit gap
+// keeps 1 - 2 * (agentRadius + cellSize) = 0.2 units of walkable width.
 struct NavMeshSettings {
   float cellSize = 0.1f;         // units; horizontal voxel size
   float cellHeight = 0.05f;      // units; vertical voxel size
-  float agentRadius = 0.35f;     // units; walls are kept this far from the walkable surface
+  float agentRadius = 0.3f;      // units; walls are kept this far from the walkable surface
   float agentHeight = 1.5f;      // units; minimum clearance under ceilings
   float agentMaxClimb = 0.3f;    // units; highest step an agent walks up
   float agentMaxSlope = 45.0f;   // degrees; steeper triangles are not walkable

@@ -107,8 +107,24 @@ float NavWorld::Impl::RemainingDistance(const NavAgentSlot& s) const {
   return d;
 }
 
+NavBuildReport NavWorld::Impl::BuildMesh() {
+  std::vector<NavBox> carve;
+  for (const NavObstacleSlot& o : obstacles)
+    if (o.alive) carve.push_back(o.box);
+  // The crowd points into the old mesh; let go of it before the mesh is replaced.
+  crowd.reset();
+  query.reset();
+  NavBuildReport report = NavMeshBuilder::Build(input, settings, mesh, carve);
+  if (!report.ok) input.Clear();
+  RebuildRuntime();
+  return report;
+}
+
 void NavWorld::Impl::RebuildRuntime() {
-  for (NavAgentSlot& s : agents) {
+  std::vector<bool> replan(agents.size());
+  for (size_t i = 0; i < agents.size(); ++i) {
+    NavAgentSlot& s = agents[i];
+    replan[i] = s.alive && s.hasDestination;
     s.crowdIndex = -1;
     s.hasDestination = false;
     s.goalRef = 0;
@@ -132,8 +148,10 @@ void NavWorld::Impl::RebuildRuntime() {
   cf->setIncludeFlags(kNavFlagWalk);
   cf->setExcludeFlags(kNavFlagBlocked);
   RefreshBlocking();
-  for (NavAgentSlot& s : agents)
-    if (s.alive) Place(s);
+  for (size_t i = 0; i < agents.size(); ++i) {
+    NavAgentSlot& s = agents[i];
+    if (s.alive && Place(s) && replan[i]) RequestMove(s, s.requested);
+  }
 }
 
 // --- NavWorld ------------------------------------------------------------------------
@@ -142,21 +160,16 @@ NavWorld::NavWorld(const NavWorldDef& def) : impl_(std::make_unique<Impl>()) { i
 NavWorld::~NavWorld() = default;
 
 NavBuildReport NavWorld::Build(const NavBuildInput& input, const NavMeshSettings& settings) {
-  std::vector<NavBox> carve;
-  for (const NavObstacleSlot& o : impl_->obstacles)
-    if (o.alive) carve.push_back(o.box);
-  // Agents and the crowd point into the old mesh; let go of them before it is replaced.
-  impl_->crowd.reset();
-  impl_->query.reset();
-  NavBuildReport report = NavMeshBuilder::Build(input, settings, impl_->mesh, carve);
-  impl_->RebuildRuntime();
-  return report;
+  impl_->input = input;
+  impl_->settings = settings;
+  return impl_->BuildMesh();
 }
 
 void NavWorld::Clear() {
   impl_->crowd.reset();
   impl_->query.reset();
   impl_->mesh.Clear();
+  impl_->input.Clear();
   impl_->RebuildRuntime();
 }
 

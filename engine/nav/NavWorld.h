@@ -22,12 +22,15 @@ struct NavWorldDef {
   int maxAgents = 128;
   float maxAgentRadius = 1.5f;            // units; larger agent radii are clamped to this
   Vector3 placementExtents{1.0f, 2.0f, 1.0f};  // units; half box searched when snapping agents and destinations
+  // An obstacle added after a build rebuilds the mesh from the kept input (a few ms), so
+  // its outline is carved exactly; false keeps the mesh and closes whole polygons.
+  bool recarveOnNewObstacle = true;
 };
 
 struct NavAgentDef {
   Vector3 position;
   float yaw = 0;                // degrees
-  float radius = 0.35f;         // units; for keeping agents apart, the mesh is built for one radius
+  float radius = 0.3f;          // units; for keeping agents apart, the mesh is built for one radius
   float height = 1.5f;          // units
   float speed = 3.5f;           // units/s, top speed along a path; 0 halts at once
   float acceleration = 8.0f;    // units/s², also the braking rate
@@ -55,7 +58,7 @@ class NavWorld {
   // --- Mesh --------------------------------------------------------------------------
   // Replaces the mesh. Every obstacle known now has its outline carved into the polygons,
   // so it blocks exactly its box when enabled. Enabled agents are placed again on the new
-  // mesh (their paths are dropped); on failure the world is left without a mesh.
+  // mesh and plan again to their destinations; on failure the world is left without a mesh.
   NavBuildReport Build(const NavBuildInput& input, const NavMeshSettings& settings = {});
   // Drops the mesh (the floor unloads). Agents and obstacles stay and wait for the next build.
   void Clear();
@@ -119,8 +122,9 @@ class NavWorld {
 
   // --- Obstacles ---------------------------------------------------------------------
   // While enabled, every polygon the box (grown by the mesh's agent radius) overlaps is
-  // closed to agents, Move and queries. Obstacles added before Build block exactly their
-  // box; ones added later close whole polygons and may close a little more.
+  // closed to agents, Move and queries. Switching on and off only changes polygon flags.
+  // Obstacles known at Build (or added later with recarveOnNewObstacle) block exactly their
+  // box; a box changed by SetObstacleBox closes whole polygons and may close a little more.
   NavObstacleId AddObstacle(const NavBox& box, bool enabled = true);
   void RemoveObstacle(NavObstacleId id);
   void SetObstacleEnabled(NavObstacleId id, bool enabled);

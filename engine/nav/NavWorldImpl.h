@@ -54,6 +54,8 @@ struct NavWorld::Impl {
   dtQueryFilter filter;  // walkable and not blocked
   std::vector<NavAgentSlot> agents;
   std::vector<uint32_t> freeAgents;
+  NavBuildInput input;  // kept for re-carving when an obstacle appears
+  NavMeshSettings settings;
   std::vector<NavObstacleSlot> obstacles;
   std::vector<uint32_t> freeObstacles;
 
@@ -80,6 +82,7 @@ struct NavWorld::Impl {
   void Unplace(NavAgentSlot& s);
   bool RequestMove(NavAgentSlot& s, Vector3 point);
   float RemainingDistance(const NavAgentSlot& s) const;
+  NavBuildReport BuildMesh();
   void RebuildRuntime();
   void RefreshBlocking();
 };

@@ -72,7 +72,9 @@ TEST_P(NavFence, OnlyTheFenceRegionIsClosed) {
   EXPECT_TRUE(w.IsBlocked({0, 0, kFenceZ}));
   EXPECT_FALSE(w.IsBlocked({0, 0, 0}));
   // Flagging without a carved outline closes whole polygons, which may reach into the room.
-  if (GetParam().timing != FenceTiming::AfterBuildNoRecarve) EXPECT_FALSE(w.IsBlocked(kGoal));
+  if (GetParam().timing != FenceTiming::AfterBuildNoRecarve) {
+    EXPECT_FALSE(w.IsBlocked(kGoal));
+  }
   EXPECT_EQ(w.SamplePosition({0, 0, kFenceZ}, 0.1f).status, NavStatus::NotFound);
 }
 

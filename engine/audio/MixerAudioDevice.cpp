@@ -118,16 +118,19 @@ class MixerAudioDevice final : public AudioDevice {
     paused_ = false;
   }
   void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixVolume(volume)); }
-  bool IsMusicPlaying() const override { return playing_ && !paused_; }
+  // Asks the mixer too, so a one-shot that ended since the last Update already
+  // reads as stopped.
+  bool IsMusicPlaying() const override { return playing_ && !paused_ && Mix_PlayingMusic(); }
   double MusicPosition() const override {
     if (!music_) return 0;
-    if (!playing_ && !paused_) return finished_ ? musicLength_ : 0.0;
+    if (finished_ || (playing_ && !paused_ && !Mix_PlayingMusic())) return musicLength_;
+    if (!playing_ && !paused_) return 0.0;
     const double pos = Mix_GetMusicPosition(music_);
     return pos >= 0 ? pos : fallbackPosition_;
   }
 
   void Update(double dt) override {
-    if (!IsMusicPlaying()) return;
+    if (!playing_ || paused_) return;
     if (!Mix_PlayingMusic()) {
       playing_ = false;
       finished_ = true;

@@ -32,7 +32,7 @@ struct MaterialDef {
   TextureHandle texture;              // empty = white
   bool toon = true;                   // banded lighting; false = unlit (colour * texture + emissive)
   int rampSteps = 3;                  // "_RampSteps": 2 or 3 bands of light
-  Color shadeColor{0.62f, 0.6f, 0.72f, 1.0f};  // "_ShadeColor": light multiplier in the darkest band
+  Color shadeColor{0.5f, 0.48f, 0.62f, 1.0f};  // "_ShadeColor": light multiplier in the darkest band
   Color emissive = Color::black();    // "_EmissionColor": added after lighting
   float lineWidth = 0.0f;             // "_LineWidth": outline thickness in world units; 0 = none
   Color lineColor = Color::black();   // "_LineColor"

@@ -69,7 +69,7 @@ struct BlobShadowDef {
 struct DirectionalLightDef {
   Vector3 direction{0.35f, -0.8f, 0.45f};  // the way the light travels, world space
   Color color = Color::white();
-  float intensity = 1.0f;
+  float intensity = 0.8f;  // lit band = ambient + colour * intensity
 };
 
 // Floor lights: a few small coloured lights.

@@ -85,7 +85,7 @@ struct RendererState {
   RenderTargetHandle screen;
 
   // This frame's submissions.
-  Color ambient{0.42f, 0.42f, 0.48f, 1};
+  Color ambient{0.3f, 0.3f, 0.36f, 1};
   DirectionalLightDef sun;
   std::vector<PointLightDef> pointLights;
   std::vector<MeshDraw> draws;

@@ -1,0 +1,52 @@
+#include "tests/engine/render/SceneHelpers.h"
+
+namespace engine::testing {
+namespace {
+
+using Deform = GlTest;
+
+// Both deformations move the same box 2 units to the right.
+TEST_F(Deform, SkinningAndBlendShapesMoveTheMesh) {
+  MeshData skinned = BoxMesh({1, 1, 1});
+  BindAll(skinned, 1);
+  ASSERT_TRUE(skinned.skinned());
+
+  MeshData morphed = BoxMesh({1, 1, 1});
+  morphed.morphTargets.push_back({"unused", std::vector<Vector3>(morphed.vertexCount()), {}});
+  morphed.morphTargets.push_back({"shift", std::vector<Vector3>(morphed.vertexCount(), {2, 0, 0}), {}});
+
+  MaterialHandle white = r->CreateMaterial(Flat(Color::white()));
+  const Matrix4x4 bones[2] = {Matrix4x4::identity(), Matrix4x4::TRS({2, 0, 0}, {}, Vector3::one())};
+  const float weights[2] = {0.0f, 1.0f};
+  std::string error;
+  MeshHandle skinMesh = r->CreateMesh(skinned, &error), morphMesh = r->CreateMesh(morphed, &error);
+  ASSERT_TRUE(skinMesh.valid() && morphMesh.valid()) << error;
+
+  const CameraDef cam = FrontCamera();
+  const Vector3 moved = PixelOf(cam, {2, 0, 0}), rest = PixelOf(cam, {0, 0, 0});
+  struct Case {
+    const char* name;
+    DrawItem item;
+  };
+  const Case cases[] = {
+      {"skin", {skinMesh, white, Matrix4x4::identity(), 0, bones}},
+      {"morph", {morphMesh, white, Matrix4x4::identity(), 0, {}, weights}},
+  };
+  for (const Case& c : cases) {
+    r->BeginFrame();
+    r->Submit(c.item);
+    r->RenderCamera(cam);
+    Image img = r->ReadPixels();
+    EXPECT_EQ(Brightness(img.at(static_cast<int>(moved.x), static_cast<int>(moved.y))), 255) << c.name;
+    EXPECT_EQ(Brightness(img.at(static_cast<int>(rest.x), static_cast<int>(rest.y))), 0) << c.name;
+  }
+
+  // Back to rest: weights dropped to zero must undo the mix.
+  r->BeginFrame();
+  r->Submit({morphMesh, white, Matrix4x4::identity()});
+  r->RenderCamera(cam);
+  EXPECT_EQ(Brightness(r->ReadPixels().at(static_cast<int>(rest.x), static_cast<int>(rest.y))), 255);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,123 @@
+#include "tests/engine/render/SceneHelpers.h"
+
+namespace engine::testing {
+namespace {
+
+using DynamicRender = GlTest;
+
+TEST_F(DynamicRender, LaserLineIsVisibleAlongItsLength) {
+  LineDef laser;
+  laser.start = {-3, 0, 0};
+  laser.end = {3, 0, 0};
+  laser.startWidth = laser.endWidth = 0.3f;
+  laser.startColor = laser.endColor = {1, 0.3f, 0.3f, 1};
+  r->SubmitLine(laser);
+  const CameraDef cam = FrontCamera();
+  r->RenderCamera(cam);
+  Image img = r->ReadPixels();
+  for (float x : {-2.5f, 0.0f, 2.5f}) {
+    const Vector3 p = PixelOf(cam, {x, 0, 0});
+    EXPECT_GT(img.at(static_cast<int>(p.x), static_cast<int>(p.y))[0], 200) << "x = " << x;
+  }
+  const Vector3 above = PixelOf(cam, {0, 1, 0});
+  EXPECT_EQ(Brightness(img.at(static_cast<int>(above.x), static_cast<int>(above.y))), 0);
+}
+
+TEST_F(DynamicRender, TransparentItemsBlendBackToFront) {
+  MaterialDef glass = Flat({1, 1, 1, 0.6f});
+  glass.blend = BlendMode::Alpha;
+  glass.renderQueue = RenderQueues::Transparent;
+  MaterialHandle m = r->CreateMaterial(glass);
+  auto quadAt = [](float z, Color c) {
+    std::vector<DynamicVertex> v;
+    const Vector3 a{-2, -2, z}, b{2, -2, z}, cc{2, 2, z}, d{-2, 2, z};
+    for (Vector3 p : {a, b, cc, a, cc, d}) v.push_back({p, {}, c});
+    return v;
+  };
+  // Near one first: the sort must still draw the far one underneath.
+  r->SubmitTriangles(quadAt(-2, Color::red()), m);
+  r->SubmitTriangles(quadAt(3, Color::blue()), m);
+  r->RenderCamera(FrontCamera());
+  const uint8_t* px = r->ReadPixels().at(270, 480);
+  EXPECT_GT(px[0], px[2] + 40) << "red (near) is composited last";
+}
+
+TEST_F(DynamicRender, LaserQueueDrawsOverOrdinaryTransparentEffects) {
+  MaterialDef alpha = Flat(Color::white());
+  alpha.blend = BlendMode::Alpha;
+  alpha.renderQueue = RenderQueues::Transparent;
+  MaterialHandle effect = r->CreateMaterial(alpha);
+  alpha.renderQueue = RenderQueues::Laser;
+  MaterialHandle laserMat = r->CreateMaterial(alpha);
+  LineDef laser;
+  laser.start = {-3, 0, 5};  // farther than the effect, but a later queue
+  laser.end = {3, 0, 5};
+  laser.startWidth = laser.endWidth = 1.0f;
+  laser.startColor = laser.endColor = Color::red();
+  laser.material = laserMat;
+  r->SubmitLine(laser);
+  ParticleQuad q;
+  q.center = {0, 0, 0};
+  q.size = {2, 2};
+  q.color = Color::blue();
+  r->SubmitParticles(std::span(&q, 1), effect);
+  r->RenderCamera(FrontCamera());
+  EXPECT_LT(ColorDiff(r->ReadPixels().at(270, 480), Color::red()), 3);
+}
+
+TEST_F(DynamicRender, BlobShadowDarkensTheGroundUnderIt) {
+  MeshHandle ground = r->CreateMesh(BoxMesh({10, 0.2f, 10}));
+  MaterialHandle grey = r->CreateMaterial(Flat({0.8f, 0.8f, 0.8f}));
+  r->Submit({ground, grey, Matrix4x4::TRS({0, -0.1f, 0}, {}, Vector3::one())});
+  r->SubmitBlobShadow({{0, 0, 0}, 1.0f, 0.6f});
+  const CameraDef cam = StageCamera();
+  r->RenderCamera(cam);
+  Image img = r->ReadPixels();
+  const Vector3 c = PixelOf(cam, {0, 0, 0}), away = PixelOf(cam, {2.5f, 0, 0});
+  const int under = Brightness(img.at(static_cast<int>(c.x), static_cast<int>(c.y)));
+  const int open = Brightness(img.at(static_cast<int>(away.x), static_cast<int>(away.y)));
+  EXPECT_LT(under, open - 60);
+  EXPECT_GT(under, 20) << "soft, not black";
+}
+
+TEST_F(DynamicRender, TrailAndParticlesAreDrawnWithTheirTexture) {
+  const uint8_t green[4] = {0, 255, 0, 255};
+  TextureHandle tex = r->CreateTexture(1, 1, green);
+  MaterialDef add = Flat(Color::white());
+  add.texture = tex;
+  add.blend = BlendMode::Additive;
+  add.renderQueue = RenderQueues::Transparent;
+  MaterialHandle m = r->CreateMaterial(add);
+  const TrailPoint trail[] = {{{-2, 1, 0}, 0.4f}, {{0, 1.2f, 0}, 0.4f}, {{2, 1, 0}, 0.4f}};
+  r->SubmitTrail(trail, m);
+  ParticleQuad q;
+  q.center = {0, -1.5f, 0};
+  q.size = {1, 1};
+  r->SubmitParticles(std::span(&q, 1), m);
+  const CameraDef cam = FrontCamera();
+  r->RenderCamera(cam);
+  Image img = r->ReadPixels();
+  const Vector3 t = PixelOf(cam, {-1.5f, 1.05f, 0}), p = PixelOf(cam, q.center);
+  EXPECT_LT(ColorDiff(img.at(static_cast<int>(t.x), static_cast<int>(t.y)), Color::green()), 3);
+  EXPECT_LT(ColorDiff(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), Color::green()), 3);
+  EXPECT_EQ(r->Stats().drawCalls, 2);
+}
+
+TEST_F(DynamicRender, PointLightBrightensNearbyGround) {
+  MeshHandle ground = r->CreateMesh(BoxMesh({10, 0.2f, 10}));
+  MaterialHandle lit = r->CreateMaterial(Flat({0.5f, 0.5f, 0.5f}, true));
+  const CameraDef cam = StageCamera();
+  auto brightnessAt = [&](Vector3 w) {
+    r->RenderCamera(cam);
+    Image img = r->ReadPixels();
+    Vector3 px = PixelOf(cam, w);
+    return img.at(static_cast<int>(px.x), static_cast<int>(px.y))[2];
+  };
+  r->Submit({ground, lit, Matrix4x4::TRS({0, -0.1f, 0}, {}, Vector3::one())});
+  const int before = brightnessAt({1, 0, 1});
+  r->AddPointLight({{1, 0.5f, 1}, Color::blue(), 2.0f, 1.0f});
+  EXPECT_GT(brightnessAt({1, 0, 1}), before + 50);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -33,6 +33,16 @@ void JsonReader::Fail(const std::string& message) {
   _errors.push_back(_source + ": " + (s.path.empty() ? std::string("(root)") : s.path) + ": " + message);
 }
 
+bool JsonReader::EnterRoot(const std::string& path) {
+  const OrderedJson* root = _stack.front().node;
+  if (!root->is_object()) {
+    _errors.push_back(_source + ": " + path + ": expected an object");
+    return false;
+  }
+  _stack.push_back(Scope{root, path, 0, {}, false});
+  return true;
+}
+
 void JsonReader::AllowMember(const std::string& key) { _stack.back().seen.push_back(key); }
 
 const OrderedJson* JsonReader::Child(const char* name) {

@@ -35,6 +35,9 @@ class JsonReader : public Archive {
   void Fail(const std::string& message) override;
 
   const std::vector<std::string>& errors() const { return _errors; }
+  // Treats the document itself as an object being read at `path` (unknown
+  // members are reported when EndObject() closes it).
+  bool EnterRoot(const std::string& path);
   // Members of the current object that nobody asked for are not errors.
   void AllowMember(const std::string& key);
   // The node a member name refers to in the current scope, or null.

@@ -1,0 +1,124 @@
+#pragma once
+// A node of the scene: name, tag, layer, activity, a Transform and components.
+// Created and destroyed through World (engine/core/World.h).
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  ~GameObject() override;
+
+  const std::string& name() const { return _name; }
+  void set_name(std::string n) { _name = std::move(n); }
+  const std::string& tag() const { return _tag; }
+  void set_tag(std::string t) { _tag = std::move(t); }
+  bool CompareTag(const std::string& t) const { return _tag == t; }
+  int layer() const { return _layer; }
+  void set_layer(int l) { _layer = l; }
+
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform* transform() const { return _transform; }
+  Scene* scene() const { return _scene; }
+  bool destroyed() const { return _destroyed; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AttachComponent(std::move(c));
+    return raw;
+  }
+  // The first component of type T (or a subclass), or null.
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+  }
+  // Depth first over this object and its descendants.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class DocumentBuilder;
+  void AttachComponent(std::unique_ptr<Component> c);
+
+  std::string _name;
+  std::string _tag = "Untagged";
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _destroyed = false;
+  Transform* _transform = nullptr;
+  Scene* _scene = nullptr;
+  std::vector<std::unique_ptr<Component>> _components;
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (Transform* child : _transform->children())
+    if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return;
+  GetComponents(out);
+  for (Transform* child : _transform->children()) child->gameObject()->GetComponentsInChildren(out, includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (Transform* t = _transform; t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+  return nullptr;
+}
+
+}  // namespace engine
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+template <class T>
+bool Ref<T>::Bind(Object* target) {
+  if constexpr (std::is_same_v<T, GameObject>) {
+    if (auto* go = dynamic_cast<GameObject*>(target)) return Set(go), true;
+    if (auto* c = dynamic_cast<Component*>(target)) return Set(c->gameObject()), true;
+  } else {
+    if (auto* t = dynamic_cast<T*>(target)) return Set(t), true;
+    if (auto* go = dynamic_cast<GameObject*>(target))
+      if (auto* t = go->GetComponent<T>()) return Set(t), true;
+  }
+  return false;
+}
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Identity of engine objects. Every GameObject and Component holds a slot in
+// one registry; an ObjectId is (slot, generation), so a stale id to a
+// destroyed object resolves to null instead of to whatever reuses the slot.
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct ObjectId {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 never names a live object
+  constexpr bool operator==(const ObjectId&) const = default;
+  constexpr explicit operator bool() const { return generation != 0; }
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectId id() const { return _id; }
+  // Looks an id up; null when the object is gone.
+  static Object* Resolve(ObjectId id);
+  // Objects alive right now (for leak checks in tests).
+  static size_t LiveCount();
+
+ private:
+  ObjectId _id;
+};
+
+// An untyped reference to an object, as stored in documents.
+class RefBase {
+ public:
+  virtual ~RefBase() = default;
+  ObjectId id() const { return _id; }
+  void Reset() { _id = {}; }
+  // Binds to `target` (a GameObject or a component) when the type fits. The
+  // document loader calls this to resolve "#name" references.
+  virtual bool Bind(Object* target) = 0;
+  virtual const char* ExpectedType() const = 0;
+
+ protected:
+  ObjectId _id;
+};
+
+}  // namespace engine

@@ -1,0 +1,463 @@
+#include "engine/core/Tween.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct Item {
+  float at = 0;
+  uint32_t child = 0;  // 0: a callback item
+  std::function<void()> callback;
+  bool fired = false;
+};
+
+struct Node {
+  uint32_t generation = 0;
+  bool alive = false;
+  bool nested = false;  // owned by a sequence, advanced by it
+  float duration = 0, delay = 0, delayLeft = 0, elapsed = 0;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  AnimationCurve curve;
+  bool useCurve = false;
+  bool realTime = false, paused = false, started = false;
+  ObjectId target;
+  bool hasTarget = false;
+  std::function<void()> capture;  // reads start values when the tween starts
+  std::function<void(float)> apply;
+  std::function<void()> onStart, onUpdate, onComplete, onKill;
+  bool isSequence = false;
+  std::vector<Item> items;
+  float lastItemAt = 0;
+};
+
+struct Pool {
+  std::vector<Node> nodes{Node{}};  // index 0 unused
+  std::vector<uint32_t> freeList;
+  size_t live = 0;
+};
+
+Pool& P() {
+  static Pool p;
+  return p;
+}
+
+Node* Get(uint32_t i, uint32_t gen) {
+  if (i == 0 || i >= P().nodes.size()) return nullptr;
+  Node& n = P().nodes[i];
+  return n.alive && n.generation == gen ? &n : nullptr;
+}
+
+}  // namespace
+
+struct TweenAccess {
+  static TweenRef Make(uint32_t i, uint32_t g) { return TweenRef(i, g); }
+  static Node* Of(const TweenRef& r) { return Get(r._index, r._generation); }
+  static uint32_t Index(const TweenRef& r) { return r._index; }
+};
+
+namespace {
+
+uint32_t Allocate() {
+  Pool& p = P();
+  uint32_t i;
+  if (!p.freeList.empty()) {
+    i = p.freeList.back();
+    p.freeList.pop_back();
+  } else {
+    i = static_cast<uint32_t>(p.nodes.size());
+    p.nodes.emplace_back();
+  }
+  uint32_t gen = p.nodes[i].generation + 1;
+  p.nodes[i] = Node{};
+  p.nodes[i].generation = gen;
+  p.nodes[i].alive = true;
+  ++p.live;
+  return i;
+}
+
+void Release(uint32_t i) {
+  Node& n = P().nodes[i];
+  if (!n.alive) return;
+  n.alive = false;
+  for (auto& it : n.items)
+    if (it.child) Release(it.child);
+  auto onKill = std::move(n.onKill);
+  P().freeList.push_back(i);
+  --P().live;
+  if (onKill) onKill();
+}
+
+float TotalDuration(const Node& n) {
+  if (n.loops < 0) return std::numeric_limits<float>::infinity();
+  return n.duration * static_cast<float>(n.loops);
+}
+
+void Render(uint32_t i, float loopTime, int cycle);
+
+// Moves a tween to `time` seconds after its start (delay excluded) and fires
+// what that crosses. Returns true when it reached its end.
+bool GotoTime(uint32_t i, float time) {
+  Node* n = &P().nodes[i];
+  if (!n->started) {
+    n->started = true;
+    if (n->capture) n->capture();
+    n = &P().nodes[i];
+    if (n->onStart) n->onStart();
+    n = &P().nodes[i];
+    if (!n->alive) return true;
+  }
+  float total = TotalDuration(*n);
+  bool end = time >= total;
+  if (end) time = total;
+  n->elapsed = time;
+  int cycle = 0;
+  float loopTime = time;
+  if (n->duration > 0 && !end) {
+    cycle = static_cast<int>(std::floor(time / n->duration));
+    loopTime = time - static_cast<float>(cycle) * n->duration;
+  } else if (end) {
+    cycle = n->loops > 0 ? n->loops - 1 : 0;
+    loopTime = n->duration;
+  }
+  Render(i, loopTime, cycle);
+  return end;
+}
+
+void Render(uint32_t i, float loopTime, int cycle) {
+  Node* n = &P().nodes[i];
+  if (n->isSequence) {
+    for (size_t k = 0; k < n->items.size(); ++k) {
+      n = &P().nodes[i];
+      if (!n->alive) return;
+      Item& it = n->items[k];
+      if (cycle > 0 && loopTime < it.at) it.fired = false;
+      if (loopTime < it.at) continue;
+      if (!it.child) {
+        if (!it.fired) {
+          it.fired = true;
+          auto cb = it.callback;
+          if (cb) cb();
+        }
+        continue;
+      }
+      Node& c = P().nodes[it.child];
+      if (!c.alive || it.fired) continue;
+      float local = loopTime - it.at - c.delay;
+      if (local < 0) continue;
+      uint32_t child = it.child;
+      if (GotoTime(child, local)) {
+        P().nodes[i].items[k].fired = true;
+        auto done = P().nodes[child].onComplete;
+        if (done) done();
+      }
+    }
+  } else {
+    float t = n->duration > 0 ? loopTime / n->duration : 1.0f;
+    if (n->loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0f - t;
+    float eased = n->useCurve ? n->curve.Evaluate(t) : Evaluate(n->ease, t);
+    if (n->apply) n->apply(eased);
+  }
+  n = &P().nodes[i];
+  if (n->alive && n->onUpdate) n->onUpdate();
+}
+
+void Finish(uint32_t i) {
+  Node& n = P().nodes[i];
+  auto done = n.onComplete;
+  uint32_t gen = n.generation;
+  if (done) done();
+  if (Get(i, gen)) Release(i);
+}
+
+bool TargetGone(const Node& n) {
+  if (!n.hasTarget) return false;
+  Object* o = Object::Resolve(n.target);
+  if (!o) return true;
+  if (auto* c = dynamic_cast<Component*>(o)) return c->destroyed();
+  if (auto* g = dynamic_cast<GameObject*>(o)) return g->destroyed();
+  return false;
+}
+
+uint32_t gShakeSeed = 0x9E3779B9u;
+
+float HashUnit(uint32_t seed, uint32_t k) {
+  uint32_t h = seed ^ (k * 0x85EBCA6Bu);
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+template <class T>
+TweenRef MakeValueTween(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+  uint32_t i = Allocate();
+  Node& n = P().nodes[i];
+  n.duration = duration;
+  auto start = std::make_shared<T>();
+  n.capture = [get, start] { *start = get(); };
+  n.apply = [set, start, end](float e) { set(*start + (end - *start) * e); };
+  return TweenAccess::Make(i, n.generation);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ TweenRef
+
+TweenRef& TweenRef::SetEase(Ease ease) {
+  if (Node* n = TweenAccess::Of(*this)) n->ease = ease, n->useCurve = false;
+  return *this;
+}
+TweenRef& TweenRef::SetEase(const AnimationCurve& curve) {
+  if (Node* n = TweenAccess::Of(*this)) n->curve = curve, n->useCurve = true;
+  return *this;
+}
+TweenRef& TweenRef::SetDelay(float s) {
+  if (Node* n = TweenAccess::Of(*this)) n->delay = n->delayLeft = s;
+  return *this;
+}
+TweenRef& TweenRef::SetLoops(int loops, LoopType type) {
+  if (Node* n = TweenAccess::Of(*this)) n->loops = loops == 0 ? 1 : loops, n->loopType = type;
+  return *this;
+}
+TweenRef& TweenRef::SetUpdate(bool realTime) {
+  if (Node* n = TweenAccess::Of(*this)) n->realTime = realTime;
+  return *this;
+}
+TweenRef& TweenRef::SetTarget(Object* target) {
+  if (Node* n = TweenAccess::Of(*this)) n->target = target ? target->id() : ObjectId{}, n->hasTarget = target;
+  return *this;
+}
+TweenRef& TweenRef::OnStart(std::function<void()> fn) {
+  if (Node* n = TweenAccess::Of(*this)) n->onStart = std::move(fn);
+  return *this;
+}
+TweenRef& TweenRef::OnUpdate(std::function<void()> fn) {
+  if (Node* n = TweenAccess::Of(*this)) n->onUpdate = std::move(fn);
+  return *this;
+}
+TweenRef& TweenRef::OnComplete(std::function<void()> fn) {
+  if (Node* n = TweenAccess::Of(*this)) n->onComplete = std::move(fn);
+  return *this;
+}
+TweenRef& TweenRef::OnKill(std::function<void()> fn) {
+  if (Node* n = TweenAccess::Of(*this)) n->onKill = std::move(fn);
+  return *this;
+}
+
+TweenRef& TweenRef::Insert(float at, TweenRef t) {
+  Node* seq = TweenAccess::Of(*this);
+  Node* c = TweenAccess::Of(t);
+  if (!seq || !c || !seq->isSequence || c == seq) return *this;
+  c->nested = true;
+  float end = at + c->delay + TotalDuration(*c);
+  seq->items.push_back(Item{at, TweenAccess::Index(t), {}, false});
+  seq->lastItemAt = at;
+  seq->duration = std::max(seq->duration, end);
+  return *this;
+}
+TweenRef& TweenRef::Append(TweenRef t) {
+  Node* seq = TweenAccess::Of(*this);
+  return seq ? Insert(seq->duration, t) : *this;
+}
+TweenRef& TweenRef::Join(TweenRef t) {
+  Node* seq = TweenAccess::Of(*this);
+  return seq ? Insert(seq->lastItemAt, t) : *this;
+}
+TweenRef& TweenRef::AppendInterval(float s) {
+  if (Node* seq = TweenAccess::Of(*this); seq && seq->isSequence) seq->duration += s;
+  return *this;
+}
+TweenRef& TweenRef::InsertCallback(float at, std::function<void()> fn) {
+  if (Node* seq = TweenAccess::Of(*this); seq && seq->isSequence) {
+    seq->items.push_back(Item{at, 0, std::move(fn), false});
+    seq->duration = std::max(seq->duration, at);
+  }
+  return *this;
+}
+TweenRef& TweenRef::AppendCallback(std::function<void()> fn) {
+  Node* seq = TweenAccess::Of(*this);
+  return seq ? InsertCallback(seq->duration, std::move(fn)) : *this;
+}
+
+void TweenRef::Complete() {
+  Node* n = TweenAccess::Of(*this);
+  if (!n || n->nested) return;
+  if (n->loops < 0) n->loops = 1;
+  uint32_t i = _index;
+  GotoTime(i, TotalDuration(*n));
+  if (Get(i, _generation)) Finish(i);
+}
+
+void TweenRef::Kill(bool complete) {
+  if (complete) return Complete();
+  if (Node* n = TweenAccess::Of(*this); n && !n->nested) Release(_index);
+}
+
+void TweenRef::Pause() {
+  if (Node* n = TweenAccess::Of(*this)) n->paused = true;
+}
+void TweenRef::Play() {
+  if (Node* n = TweenAccess::Of(*this)) n->paused = false;
+}
+bool TweenRef::IsActive() const { return TweenAccess::Of(*this) != nullptr; }
+bool TweenRef::IsPlaying() const {
+  Node* n = TweenAccess::Of(*this);
+  return n && !n->paused;
+}
+float TweenRef::Duration() const {
+  Node* n = TweenAccess::Of(*this);
+  return n ? n->duration : 0;
+}
+float TweenRef::Elapsed() const {
+  Node* n = TweenAccess::Of(*this);
+  return n ? n->elapsed : 0;
+}
+
+// ------------------------------------------------------------ factories
+
+namespace Tweens {
+
+TweenRef To(std::function<float()> g, std::function<void(float)> s, float e, float d) {
+  return MakeValueTween<float>(std::move(g), std::move(s), e, d);
+}
+TweenRef To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 e, float d) {
+  return MakeValueTween<Vector2>(std::move(g), std::move(s), e, d);
+}
+TweenRef To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 e, float d) {
+  return MakeValueTween<Vector3>(std::move(g), std::move(s), e, d);
+}
+TweenRef To(std::function<Color()> g, std::function<void(Color)> s, Color e, float d) {
+  return MakeValueTween<Color>(std::move(g), std::move(s), e, d);
+}
+
+TweenRef Progress(std::function<void(float)> apply, float duration) {
+  uint32_t i = Allocate();
+  P().nodes[i].duration = duration;
+  P().nodes[i].apply = std::move(apply);
+  P().nodes[i].ease = Ease::Linear;
+  return TweenAccess::Make(i, P().nodes[i].generation);
+}
+
+TweenRef Move(Transform* t, Vector3 end, float d) {
+  return To([t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, end, d).SetTarget(t);
+}
+TweenRef LocalMove(Transform* t, Vector3 end, float d) {
+  return To([t] { return t->localPosition(); }, [t](Vector3 v) { t->set_localPosition(v); }, end, d).SetTarget(t);
+}
+TweenRef Scale(Transform* t, Vector3 end, float d) {
+  return To([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, end, d).SetTarget(t);
+}
+TweenRef Rotate(Transform* t, Vector3 endEuler, float d) {
+  auto start = std::make_shared<Quaternion>();
+  Quaternion end = Quaternion::Euler(endEuler);
+  uint32_t i = Allocate();
+  Node& n = P().nodes[i];
+  n.duration = d;
+  n.capture = [t, start] { *start = t->rotation(); };
+  n.apply = [t, start, end](float e) { t->set_rotation(Quaternion::SlerpUnclamped(*start, end, e)); };
+  return TweenAccess::Make(i, n.generation).SetTarget(t);
+}
+
+TweenRef ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+  auto origin = std::make_shared<Vector3>();
+  uint32_t seed = gShakeSeed = gShakeSeed * 1664525u + 1013904223u;
+  int shakes = std::max(1, static_cast<int>(std::round(static_cast<float>(vibrato) * duration)));
+  uint32_t i = Allocate();
+  Node& n = P().nodes[i];
+  n.duration = duration;
+  n.ease = Ease::Linear;
+  n.capture = [t, origin] { *origin = t->localPosition(); };
+  // Offsets at segment boundaries, the last one back at the origin; each
+  // new direction turns from the previous one by up to `randomness` degrees.
+  auto offsets = std::make_shared<std::vector<Vector3>>();
+  float angle = HashUnit(seed, 0) * 360.0f;
+  for (int k = 0; k < shakes; ++k) {
+    float fade = fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(shakes) : 1.0f;
+    angle += 180.0f + (HashUnit(seed, 2 * k + 1) - 0.5f) * 2.0f * randomness;
+    float tilt = (HashUnit(seed, 2 * k + 2) - 0.5f) * Mathf::PI;
+    float a = angle * Mathf::Deg2Rad;
+    Vector3 dir{std::cos(a) * std::cos(tilt), std::sin(tilt), std::sin(a) * std::cos(tilt)};
+    offsets->push_back(Vector3::Scale(dir, strength) * fade);
+  }
+  offsets->push_back({});
+  n.apply = [t, origin, offsets, shakes](float e) {
+    float s = e * static_cast<float>(shakes);
+    int k = std::min(static_cast<int>(s), shakes - 1);
+    Vector3 from = k == 0 ? Vector3{} : (*offsets)[k - 1];
+    Vector3 to = (*offsets)[k];
+    if (e >= 1.0f) to = from = Vector3{};
+    t->set_localPosition(*origin + Vector3::LerpUnclamped(from, to, s - static_cast<float>(k)));
+  };
+  return TweenAccess::Make(i, n.generation).SetTarget(t);
+}
+
+TweenRef DelayedCall(float delay, std::function<void()> fn, bool realTime) {
+  uint32_t i = Allocate();
+  Node& n = P().nodes[i];
+  n.delay = n.delayLeft = delay;
+  n.onComplete = std::move(fn);
+  n.realTime = realTime;
+  return TweenAccess::Make(i, n.generation);
+}
+
+TweenRef Sequence() {
+  uint32_t i = Allocate();
+  P().nodes[i].isSequence = true;
+  P().nodes[i].ease = Ease::Linear;
+  return TweenAccess::Make(i, P().nodes[i].generation);
+}
+
+void Tick(float dt, float unscaledDt) {
+  Pool& p = P();
+  size_t count = p.nodes.size();  // tweens made during this tick start next tick
+  for (uint32_t i = 1; i < count; ++i) {
+    Node* n = &p.nodes[i];
+    if (!n->alive || n->nested || n->paused) continue;
+    if (TargetGone(*n)) {
+      Release(i);
+      continue;
+    }
+    float step = n->realTime ? unscaledDt : dt;
+    if (n->delayLeft > 0) {
+      n->delayLeft -= step;
+      if (n->delayLeft > 0) continue;
+      step = -n->delayLeft;
+      n->delayLeft = 0;
+    }
+    uint32_t gen = n->generation;
+    if (GotoTime(i, n->elapsed + step) && Get(i, gen)) Finish(i);
+  }
+}
+
+int Kill(Object* target, bool complete) {
+  if (!target) return 0;
+  int killed = 0;
+  for (uint32_t i = 1; i < P().nodes.size(); ++i) {
+    Node& n = P().nodes[i];
+    if (n.alive && !n.nested && n.hasTarget && n.target == target->id()) {
+      TweenAccess::Make(i, n.generation).Kill(complete);
+      ++killed;
+    }
+  }
+  return killed;
+}
+
+void KillAll() {
+  for (uint32_t i = 1; i < P().nodes.size(); ++i)
+    if (P().nodes[i].alive && !P().nodes[i].nested) Release(i);
+}
+
+size_t Count() { return P().live; }
+
+}  // namespace Tweens
+}  // namespace engine

@@ -21,13 +21,20 @@ void NavMesh::Clear() {
 
 const char* ToString(NavStatus s) {
   switch (s) {
-    case NavStatus::Ok: return "ok";
-    case NavStatus::Partial: return "partial";
-    case NavStatus::NoMesh: return "no navigation mesh";
-    case NavStatus::NotFound: return "no walkable point nearby";
-    case NavStatus::InvalidAgent: return "invalid agent";
-    case NavStatus::Disabled: return "agent disabled";
-    case NavStatus::Failed: return "failed";
+    case NavStatus::Ok:
+      return "ok";
+    case NavStatus::Partial:
+      return "partial";
+    case NavStatus::NoMesh:
+      return "no navigation mesh";
+    case NavStatus::NotFound:
+      return "no walkable point nearby";
+    case NavStatus::InvalidAgent:
+      return "invalid agent";
+    case NavStatus::Disabled:
+      return "agent disabled";
+    case NavStatus::Failed:
+      return "failed";
   }
   return "unknown";
 }

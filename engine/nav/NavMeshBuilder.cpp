@@ -61,7 +61,8 @@ void ClassifyTriangles(const NavInputMesh& mesh, float maxSlopeDeg, std::vector<
   }
 }
 
-void MarkBox(rcContext& ctx, const NavBox& box, float grow, float below, unsigned char area, rcCompactHeightfield& chf) {
+void MarkBox(rcContext& ctx, const NavBox& box, float grow, float below, unsigned char area,
+             rcCompactHeightfield& chf) {
   NavBox grown = box;
   grown.halfExtents.x += grow;
   grown.halfExtents.z += grow;

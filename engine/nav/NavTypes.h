@@ -50,15 +50,15 @@ struct NavBox {
 // corridors of 1 unit: walls rasterise about one cell wide of their faces, so a 1 unit gap
 // keeps 1 - 2 * (agentRadius + cellSize) = 0.2 units of walkable width.
 struct NavMeshSettings {
-  float cellSize = 0.1f;         // units; horizontal voxel size
-  float cellHeight = 0.05f;      // units; vertical voxel size
-  float agentRadius = 0.3f;      // units; walls are kept this far from the walkable surface
-  float agentHeight = 1.5f;      // units; minimum clearance under ceilings
-  float agentMaxClimb = 0.3f;    // units; highest step an agent walks up
-  float agentMaxSlope = 45.0f;   // degrees; steeper triangles are not walkable
-  float minRegionSize = 0.8f;    // units; isolated islands with a smaller side are dropped
-  float mergeRegionSize = 2.0f;  // units; regions smaller than this merge into neighbours
-  float maxEdgeLength = 6.0f;    // units; 0 leaves border edges unsplit
+  float cellSize = 0.1f;                // units; horizontal voxel size
+  float cellHeight = 0.05f;             // units; vertical voxel size
+  float agentRadius = 0.3f;             // units; walls are kept this far from the walkable surface
+  float agentHeight = 1.5f;             // units; minimum clearance under ceilings
+  float agentMaxClimb = 0.3f;           // units; highest step an agent walks up
+  float agentMaxSlope = 45.0f;          // degrees; steeper triangles are not walkable
+  float minRegionSize = 0.8f;           // units; isolated islands with a smaller side are dropped
+  float mergeRegionSize = 2.0f;         // units; regions smaller than this merge into neighbours
+  float maxEdgeLength = 6.0f;           // units; 0 leaves border edges unsplit
   float maxSimplificationError = 1.3f;  // cells
   float detailSampleDistance = 6.0f;    // cells; 0 skips the height detail
   float detailSampleMaxError = 1.0f;    // cell heights
@@ -83,10 +83,10 @@ struct NavPath {
 
 struct NavRaycastHit {
   NavStatus status = NavStatus::Failed;
-  bool hit = false;     // a wall or blocked polygon stopped the ray
-  Vector3 position;     // where the ray stopped (the end point when nothing was hit)
-  Vector3 normal;       // wall normal in the ground plane; zero when nothing was hit
-  float distance = 0;   // units from the start to `position`, in the ground plane
+  bool hit = false;    // a wall or blocked polygon stopped the ray
+  Vector3 position;    // where the ray stopped (the end point when nothing was hit)
+  Vector3 normal;      // wall normal in the ground plane; zero when nothing was hit
+  float distance = 0;  // units from the start to `position`, in the ground plane
 };
 
 }  // namespace engine

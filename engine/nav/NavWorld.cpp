@@ -95,7 +95,8 @@ bool NavWorld::Impl::RequestMove(NavAgentSlot& s, Vector3 point) {
 float NavWorld::Impl::RemainingDistance(const NavAgentSlot& s) const {
   const dtCrowdAgent* ag = CrowdAgent(s);
   if (!ag || !s.hasDestination) return 0;
-  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return ag->targetState == DT_CROWDAGENT_TARGET_FAILED ? 0 : INFINITY;
+  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID)
+    return ag->targetState == DT_CROWDAGENT_TARGET_FAILED ? 0 : INFINITY;
   constexpr int kMax = 64;
   float pts[kMax * 3];
   int n = 0;
@@ -266,9 +267,7 @@ void NavWorld::DestroyAgent(NavAgentId id) {
 
 bool NavWorld::IsValid(NavAgentId id) const { return impl_->Find(id) != nullptr; }
 
-int NavWorld::agentCount() const {
-  return static_cast<int>(impl_->agents.size() - impl_->freeAgents.size());
-}
+int NavWorld::agentCount() const { return static_cast<int>(impl_->agents.size() - impl_->freeAgents.size()); }
 
 NavStatus NavWorld::SetEnabled(NavAgentId id, bool enabled) {
   NavAgentSlot* s = impl_->Find(id);

@@ -20,7 +20,7 @@ namespace engine {
 
 struct NavWorldDef {
   int maxAgents = 128;
-  float maxAgentRadius = 1.5f;            // units; larger agent radii are clamped to this
+  float maxAgentRadius = 1.5f;                 // units; larger agent radii are clamped to this
   Vector3 placementExtents{1.0f, 2.0f, 1.0f};  // units; half box searched when snapping agents and destinations
   // An obstacle added after a build rebuilds the mesh from the kept input (a few ms), so
   // its outline is carved exactly; false keeps the mesh and closes whole polygons.
@@ -37,9 +37,9 @@ struct NavAgentDef {
   float angularSpeed = 360.0f;  // degrees/s, how fast the facing turns toward the velocity
   float stoppingDistance = 0;   // units; brakes once the path end is this close
   bool enabled = true;
-  bool updateRotation = true;   // false leaves the facing to the owner
-  bool avoidOthers = true;      // steer around nearby agents
-  bool pushable = true;         // false: other agents never shove this one (the player)
+  bool updateRotation = true;  // false leaves the facing to the owner
+  bool avoidOthers = true;     // steer around nearby agents
+  bool pushable = true;        // false: other agents never shove this one (the player)
 };
 
 struct NavSample {
@@ -95,8 +95,8 @@ class NavWorld {
   bool isStopped(NavAgentId id) const;
   bool hasPath(NavAgentId id) const;
   bool pathPending(NavAgentId id) const;
-  // Ok: the path reaches the destination; Partial: it ends at the closest reachable point;
-  // Failed/NotFound: no path. InvalidAgent/Disabled as usual.
+  // Ok: the path reaches the destination (or is still being planned, see pathPending);
+  // Partial: it ends at the closest reachable point; Failed: no destination or no path.
   NavStatus pathStatus(NavAgentId id) const;
   Vector3 destination(NavAgentId id) const;  // the point actually steered to
   // Along the path to its end; 0 without a path, infinity while the path is pending.

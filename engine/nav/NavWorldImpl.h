@@ -28,8 +28,8 @@ struct NavAgentSlot {
   int crowdIndex = -1;  // -1 while off the mesh
   bool stopped = false;
   bool hasDestination = false;
-  Vector3 requested;        // the point the owner asked for
-  dtPolyRef goalRef = 0;    // polygon of the snapped destination
+  Vector3 requested;      // the point the owner asked for
+  dtPolyRef goalRef = 0;  // polygon of the snapped destination
 };
 
 struct NavObstacleSlot {

@@ -16,7 +16,8 @@ class NavAgent : public ::testing::Test {
 };
 
 bool InsideBox(Vector3 p, const NavBox& b, float margin) {
-  return std::fabs(p.x - b.center.x) < b.halfExtents.x + margin && std::fabs(p.z - b.center.z) < b.halfExtents.z + margin;
+  return std::fabs(p.x - b.center.x) < b.halfExtents.x + margin &&
+         std::fabs(p.z - b.center.z) < b.halfExtents.z + margin;
 }
 
 }  // namespace

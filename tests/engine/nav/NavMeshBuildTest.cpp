@@ -73,6 +73,7 @@ struct BadInputCase {
   NavInputMesh mesh;
   const char* expected;  // part of the error text
 };
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.label; }
 
 class NavMeshBadInput : public ::testing::TestWithParam<BadInputCase> {};
 
@@ -99,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInputCase{"index", {"floors/a.glb", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, {0, 1, 7}, true}, "indices[2] = 7"},
         BadInputCase{"count", {"floors/b.glb", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, {0, 1}, true}, "multiple of 3"},
-        BadInputCase{"nan", {"props/box.glb", {{0, 0, 0}, {kNaN, 0, 0}, {1, 0, 1}}, {0, 1, 2}, false},
-                     "vertices[1]"}),
+        BadInputCase{"nan", {"props/box.glb", {{0, 0, 0}, {kNaN, 0, 0}, {1, 0, 1}}, {0, 1, 2}, false}, "vertices[1]"}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST(NavMeshBuild, NothingWalkableIsAnError) {

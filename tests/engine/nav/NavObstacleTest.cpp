@@ -18,6 +18,7 @@ struct FenceCase {
   const char* label;
   FenceTiming timing;
 };
+void PrintTo(const FenceCase& c, std::ostream* os) { *os << c.label; }
 
 class NavFence : public ::testing::TestWithParam<FenceCase> {
  protected:

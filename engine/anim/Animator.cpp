@@ -202,12 +202,13 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedTimeOffset) {
-  Request_(layer,
-           {RequestKind::CrossFade, ResolveState(stateName, layer), normalizedTimeOffset, std::max(0.0f, normalizedDuration)});
+  Request_(layer, {RequestKind::CrossFade, ResolveState(stateName, layer), normalizedTimeOffset,
+                   std::max(0.0f, normalizedDuration)});
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float normalizedTimeOffset) {
-  Request_(layer, {RequestKind::CrossFadeFixed, ResolveState(stateName, layer), normalizedTimeOffset, std::max(0.0f, seconds)});
+  Request_(layer, {RequestKind::CrossFadeFixed, ResolveState(stateName, layer), normalizedTimeOffset,
+                   std::max(0.0f, seconds)});
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
@@ -281,12 +282,24 @@ bool Animator::ConditionsHold(const TransitionDef& t) const {
     float number = _controller->parameters[c.parameter].type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
     bool ok = false;
     switch (c.mode) {
-      case ConditionMode::True: ok = v.b; break;
-      case ConditionMode::False: ok = !v.b; break;
-      case ConditionMode::Greater: ok = number > c.threshold; break;
-      case ConditionMode::Less: ok = number < c.threshold; break;
-      case ConditionMode::Equals: ok = v.i == static_cast<int>(std::lround(c.threshold)); break;
-      case ConditionMode::NotEqual: ok = v.i != static_cast<int>(std::lround(c.threshold)); break;
+      case ConditionMode::True:
+        ok = v.b;
+        break;
+      case ConditionMode::False:
+        ok = !v.b;
+        break;
+      case ConditionMode::Greater:
+        ok = number > c.threshold;
+        break;
+      case ConditionMode::Less:
+        ok = number < c.threshold;
+        break;
+      case ConditionMode::Equals:
+        ok = v.i == static_cast<int>(std::lround(c.threshold));
+        break;
+      case ConditionMode::NotEqual:
+        ok = v.i != static_cast<int>(std::lround(c.threshold));
+        break;
     }
     if (!ok) return false;
   }
@@ -366,8 +379,11 @@ bool Animator::StartFromConditions(int layer, float before, float after, bool ex
     ConsumeTriggers(t);
     float seconds = t.duration;
     if (!t.fixedDuration) {
-      float speed = std::fabs(StateSpeed(current));
-      seconds = t.duration * StateLength(current) / (speed > 1e-6f ? speed : 1.0f);
+      // Normalised against the state being left: after an interruption that
+      // is the one that was being entered.
+      const StateDef& leaving = rt.inTransition ? State(layer, rt.next.state) : current;
+      float speed = std::fabs(StateSpeed(leaving));
+      seconds = t.duration * StateLength(leaving) / (speed > 1e-6f ? speed : 1.0f);
     }
     StartTransition(layer, t.to, t.offset, seconds);
     return true;
@@ -393,8 +409,8 @@ void Animator::AdvancePlayback(int layer, Playback& p, float dt) {
   p.normalizedTime = after;
   if (!s.clip || s.clip->events.empty() || after == before) return;
   for (const ClipEvent& e : s.clip->events) {
-    bool passed = s.loop ? Crossed(before, after, e.normalizedTime)
-                         : (before < e.normalizedTime && after >= e.normalizedTime);
+    bool passed =
+        s.loop ? Crossed(before, after, e.normalizedTime) : (before < e.normalizedTime && after >= e.normalizedTime);
     if (passed) _events.push_back({e.name, s.name, layer});
   }
 }
@@ -460,7 +476,8 @@ void Animator::SampleState(int layer, const Playback& p, float weight, Accumulat
   std::vector<float> weights;
   ComputeBlendWeights(tree, x, y, weights);
   for (size_t i = 0; i < tree.children.size(); ++i)
-    if (weights[i] > 0) sampleClip(*tree.children[i].clip, p.normalizedTime * tree.children[i].clip->length, weight * weights[i]);
+    if (weights[i] > 0)
+      sampleClip(*tree.children[i].clip, p.normalizedTime * tree.children[i].clip->length, weight * weights[i]);
 }
 
 void Animator::EvaluateLayer(int layer, Accumulator& acc) const {
@@ -501,7 +518,8 @@ void Animator::EvaluatePose() {
       if (top.channels & kChannelPosition)
         out.position = (out.channels & kChannelPosition) ? Vector3::Lerp(out.position, top.position, w) : top.position;
       if (top.channels & kChannelRotation)
-        out.rotation = (out.channels & kChannelRotation) ? Quaternion::Slerp(out.rotation, top.rotation, w) : top.rotation;
+        out.rotation =
+            (out.channels & kChannelRotation) ? Quaternion::Slerp(out.rotation, top.rotation, w) : top.rotation;
       if (top.channels & kChannelScale)
         out.scale = (out.channels & kChannelScale) ? Vector3::Lerp(out.scale, top.scale, w) : top.scale;
       out.channels |= top.channels;

@@ -29,12 +29,12 @@
 namespace engine {
 
 struct AnimatorStateInfo {
-  std::string_view name;    // empty when there is no such state (e.g. no next state)
-  int nameHash = 0;         // StringToHash(name)
-  int stateIndex = -1;      // index in the layer's states, -1 = none
-  float normalizedTime = 0; // see the timing rules above
-  float length = 0;         // seconds of one cycle at speed 1 (blend trees: weighted by the current mix)
-  float speed = 1;          // state speed times its speed parameter (the animator speed not included)
+  std::string_view name;     // empty when there is no such state (e.g. no next state)
+  int nameHash = 0;          // StringToHash(name)
+  int stateIndex = -1;       // index in the layer's states, -1 = none
+  float normalizedTime = 0;  // see the timing rules above
+  float length = 0;          // seconds of one cycle at speed 1 (blend trees: weighted by the current mix)
+  float speed = 1;           // state speed times its speed parameter (the animator speed not included)
   bool loop = false;
 
   bool IsName(std::string_view n) const { return stateIndex >= 0 && name == n; }

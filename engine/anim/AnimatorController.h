@@ -17,8 +17,8 @@ enum class ParameterType { Bool, Trigger, Float, Int };
 struct ParameterDef {
   std::string name;
   ParameterType type = ParameterType::Bool;
-  float defaultFloat = 0;  // Float
-  int defaultInt = 0;      // Int
+  float defaultFloat = 0;    // Float
+  int defaultInt = 0;        // Int
   bool defaultBool = false;  // Bool, Trigger (set at start)
 };
 
@@ -40,30 +40,30 @@ struct ConditionDef {
 inline constexpr int kAnyState = -1;
 
 struct TransitionDef {
-  int from = kAnyState;  // state index in the layer, or kAnyState
-  int to = -1;           // state index in the layer
+  int from = kAnyState;                  // state index in the layer, or kAnyState
+  int to = -1;                           // state index in the layer
   std::vector<ConditionDef> conditions;  // all must hold
   bool hasExitTime = false;
-  float exitTime = 1;        // normalised time of the source state at which the transition may start
-  float duration = 0.25f;    // normalised (of the source state's length) or seconds, see fixedDuration
+  float exitTime = 1;      // normalised time of the source state at which the transition may start
+  float duration = 0.25f;  // normalised (of the source state's length) or seconds, see fixedDuration
   bool fixedDuration = false;
-  float offset = 0;          // normalised time the destination starts at
+  float offset = 0;                  // normalised time the destination starts at
   bool canTransitionToSelf = false;  // Any State only: may restart the state it is already in
 };
 
 struct BlendChildDef {
   std::shared_ptr<const AnimationClip> clip;
-  float threshold = 0;        // 1D: parameter value where this clip has full weight
-  Vector2 position;           // 2D: (x parameter, y parameter) where this clip has full weight
-  float timeScale = 1;        // playback speed of this child relative to the state
+  float threshold = 0;  // 1D: parameter value where this clip has full weight
+  Vector2 position;     // 2D: (x parameter, y parameter) where this clip has full weight
+  float timeScale = 1;  // playback speed of this child relative to the state
 };
 
 enum class BlendTreeType { None, Simple1D, Freeform2D };
 
 struct BlendTreeDef {
   BlendTreeType type = BlendTreeType::None;
-  int parameterX = -1;  // Float parameter (1D: the only one)
-  int parameterY = -1;  // Float parameter, 2D only
+  int parameterX = -1;                  // Float parameter (1D: the only one)
+  int parameterY = -1;                  // Float parameter, 2D only
   std::vector<BlendChildDef> children;  // 1D: sorted by threshold
 };
 
@@ -72,8 +72,8 @@ struct StateDef {
   int nameHash = 0;                           // StringToHash(name)
   std::shared_ptr<const AnimationClip> clip;  // null when the state plays a blend tree (or nothing)
   BlendTreeDef blendTree;
-  float speed = 1;              // playback multiplier
-  int speedParameter = -1;      // Float parameter multiplied into speed, -1 = none
+  float speed = 1;          // playback multiplier
+  int speedParameter = -1;  // Float parameter multiplied into speed, -1 = none
   bool loop = false;
   std::vector<TransitionDef> transitions;  // from this state, in priority order
 };

@@ -181,7 +181,8 @@ class ControllerReader {
     t.to = layer.FindState(to);
     if (t.to < 0) Fail(Child(path, "to"), "unknown state '" + to + "'");
     const Json& conds = OptionalArray(j, path, "conditions");
-    for (size_t i = 0; i < conds.size(); ++i) t.conditions.push_back(ReadCondition(conds[i], Index(Child(path, "conditions"), i)));
+    for (size_t i = 0; i < conds.size(); ++i)
+      t.conditions.push_back(ReadCondition(conds[i], Index(Child(path, "conditions"), i)));
     if (Find(j, "exitTime")) {
       t.hasExitTime = true;
       t.exitTime = RequireNumber(j, path, "exitTime");

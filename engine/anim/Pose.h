@@ -17,7 +17,7 @@ enum BoneChannel : uint8_t {
 };
 
 struct BonePose {
-  Vector3 position = Vector3::zero();           // local, units
+  Vector3 position = Vector3::zero();            // local, units
   Quaternion rotation = Quaternion::identity();  // local
   Vector3 scale = Vector3::one();
   uint8_t channels = kChannelNone;  // BoneChannel bits that are animated

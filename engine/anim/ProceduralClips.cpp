@@ -38,8 +38,7 @@ AnimationClip HumanoidIdle() {
 AnimationClip HumanoidRun() {
   auto s = [](float p) { return std::sin(kTau * p); };
   return ClipBuilder("Humanoid_Run", 0.66f, true)
-      .Move(Bone(H::Hips),
-            [=](float p) { return Rest(H::Hips) + Vector3(0, -0.02f + 0.025f * std::fabs(s(p)), 0); })
+      .Move(Bone(H::Hips), [=](float p) { return Rest(H::Hips) + Vector3(0, -0.02f + 0.025f * std::fabs(s(p)), 0); })
       .Rotate(Bone(H::Hips), [=](float p) { return Vector3(0, 8.0f * s(p), 0); })
       .Rotate(Bone(H::Spine), [](float) { return Vector3(10, 0, 0); })
       .Rotate(Bone(H::Chest), [=](float p) { return Vector3(0, -10.0f * s(p), 0); })
@@ -78,7 +77,8 @@ AnimationClip HumanoidAttack() {
 AnimationClip HumanoidDie() {
   auto e = [](float p) { return Smooth01(p / 0.8f); };
   return ClipBuilder("Humanoid_Die", 1.2f, false, 13)
-      .Move(Bone(H::Hips), [=](float p) { return Vector3::LerpUnclamped(Rest(H::Hips), Vector3(0, 0.15f, -0.35f), e(p)); })
+      .Move(Bone(H::Hips),
+            [=](float p) { return Vector3::LerpUnclamped(Rest(H::Hips), Vector3(0, 0.15f, -0.35f), e(p)); })
       .Rotate(Bone(H::Hips), [=](float p) { return Vector3(-80.0f * e(p), 0, 0); })
       .Rotate(Bone(H::Head), [=](float p) { return Vector3(-20.0f * e(p), 15.0f * e(p), 0); })
       .Rotate(Bone(H::UpperLegL), [=](float p) { return Vector3(-60.0f * e(p), 0, 0); })
@@ -95,7 +95,9 @@ AnimationClip HumanoidSalute() {
   return ClipBuilder("Humanoid_Salute", 1.6f, false, 17)
       .Rotate(Bone(H::Chest), [=](float p) { return Vector3(-4.0f * up(p), 0, 0); })
       .Rotate(Bone(H::UpperArmR),
-              [=](float p) { return Vector3::LerpUnclamped({0, 0, -kArmDown}, {0, -40, 30}, up(p)); })
+              [=](float p) {
+                return Vector3::LerpUnclamped({0, 0, -kArmDown}, {0, -40, 30}, up(p));
+              })
       .Rotate(Bone(H::LowerArmR), [=](float p) { return Vector3(0, -15.0f - 115.0f * up(p), 0); })
       .Rotate(Bone(H::UpperArmL), [](float) { return Vector3(0, 0, kArmDown); })
       .Rotate(Bone(H::LowerArmL), [](float) { return Vector3(0, 15, 0); })
@@ -135,7 +137,8 @@ namespace E = EnemyBone;
 AnimationClip EnemyIdle() {
   auto s = [](float p) { return std::sin(kTau * p); };
   return ClipBuilder("Enemy_Idle", 1.6f, true)
-      .Scale(EnemyBoneName(E::Body), [=](float p) { return Vector3(1 + 0.04f * s(p), 1 - 0.05f * s(p), 1 + 0.04f * s(p)); })
+      .Scale(EnemyBoneName(E::Body),
+             [=](float p) { return Vector3(1 + 0.04f * s(p), 1 - 0.05f * s(p), 1 + 0.04f * s(p)); })
       .Rotate(EnemyBoneName(E::Head), [=](float p) { return Vector3(3.0f * s(p), 0, 0); })
       .Build();
 }
@@ -143,7 +146,8 @@ AnimationClip EnemyIdle() {
 AnimationClip EnemyMove() {
   auto s = [](float p) { return std::sin(kTau * p); };
   return ClipBuilder("Enemy_Move", 0.6f, true)
-      .Move(EnemyBoneName(E::Root), [=](float p) { return EnemyRest(E::Root) + Vector3(0, 0.06f * std::fabs(s(p)), 0); })
+      .Move(EnemyBoneName(E::Root),
+            [=](float p) { return EnemyRest(E::Root) + Vector3(0, 0.06f * std::fabs(s(p)), 0); })
       .Rotate(EnemyBoneName(E::Body), [=](float p) { return Vector3(8, 0, 5.0f * s(p)); })
       .Build();
 }
@@ -162,7 +166,8 @@ AnimationClip EnemyTakeDamage() {
   auto hit = [](float p) { return std::sin(Mathf::PI * p); };
   return ClipBuilder("Enemy_TakeDamage", 0.4f, false, 9)
       .Rotate(EnemyBoneName(E::Body), [=](float p) { return Vector3(-20.0f * hit(p), 0, 0); })
-      .Scale(EnemyBoneName(E::Body), [=](float p) { return Vector3(1 + 0.1f * hit(p), 1 - 0.12f * hit(p), 1 + 0.1f * hit(p)); })
+      .Scale(EnemyBoneName(E::Body),
+             [=](float p) { return Vector3(1 + 0.1f * hit(p), 1 - 0.12f * hit(p), 1 + 0.1f * hit(p)); })
       .Build();
 }
 
@@ -202,7 +207,11 @@ void RegisterUiAndPropClips(ClipRegistry& registry) {
                         .Scale(logo, [](float p) { return Vector3::one() * (1 + 0.03f * std::sin(kTau * p)); })
                         .Build());
   registry.Register(ClipBuilder("Title_Start", 0.5f, false, 11)
-                        .Scale(logo, [](float p) { return Vector3::one() * (1 + 0.25f * Pulse(p, 0.4f, 0.4f) + 0.1f * Window(p, 0.4f, 1.0f)); })
+                        .Scale(logo,
+                               [](float p) {
+                                 return Vector3::one() *
+                                        (1 + 0.25f * Pulse(p, 0.4f, 0.4f) + 0.1f * Window(p, 0.4f, 1.0f));
+                               })
                         .Move(logo, [](float p) { return Vector3(0, 0.05f * Window(p, 0.0f, 1.0f), 0); })
                         .Build());
   registry.Register(ClipBuilder("Drone_Relax", 2.0f, true)

@@ -12,19 +12,35 @@ namespace engine {
 
 struct SkeletonBone {
   std::string_view name;
-  int parent = -1;              // index into the same list, smaller than the bone's own; -1 = root
-  Vector3 restPosition;         // local offset from the parent at rest, units (metres)
+  int parent = -1;       // index into the same list, smaller than the bone's own; -1 = root
+  Vector3 restPosition;  // local offset from the parent at rest, units (metres)
 };
 
 // The heroine and every human-shaped character: faces +z, stands on y = 0,
 // arms in T-pose along x. ".L" is the character's left (-x).
 namespace HumanoidBone {
 enum Index : int {
-  Hips, Spine, Chest, Neck, Head,
-  ShoulderL, UpperArmL, LowerArmL, HandL,
-  ShoulderR, UpperArmR, LowerArmR, HandR,
-  UpperLegL, LowerLegL, FootL, ToesL,
-  UpperLegR, LowerLegR, FootR, ToesR,
+  Hips,
+  Spine,
+  Chest,
+  Neck,
+  Head,
+  ShoulderL,
+  UpperArmL,
+  LowerArmL,
+  HandL,
+  ShoulderR,
+  UpperArmR,
+  LowerArmR,
+  HandR,
+  UpperLegL,
+  LowerLegL,
+  FootL,
+  ToesL,
+  UpperLegR,
+  LowerLegR,
+  FootR,
+  ToesR,
   Count
 };
 }  // namespace HumanoidBone

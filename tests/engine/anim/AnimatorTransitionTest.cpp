@@ -59,7 +59,7 @@ TEST(AnimatorTransitions, AnyStateInterruptsARunningBlend) {
   EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Run"));
   EXPECT_TRUE(a.GetNextStateInfo().IsName("Idle"));
   // The new blend starts from the mix reached so far, without a jump.
-  EXPECT_NEAR(BoneX(a), xMid, 2.0f);
+  EXPECT_NEAR(BoneX(a), xMid, 1.0f);
   for (int i = 0; i < 30; ++i) a.Update(kFrame);
   EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
   EXPECT_FLOAT_EQ(BoneX(a), 0);
@@ -81,7 +81,7 @@ TEST(AnimatorTransitions, TriggerIsConsumedByTheTransitionThatFires) {
 TEST(AnimatorTransitions, TriggerWaitsUntilUsedOrReset) {
   Animator a(Parse(kBoolPerState));
   a.SetBool("Run", true);
-  a.Update(kFrame);   // Run blend starts
+  a.Update(kFrame);  // Run blend starts
   a.SetTrigger("Hit");
   a.ResetTrigger("Hit");
   a.Update(kFrame);
@@ -125,7 +125,12 @@ TEST(AnimatorTransitions, ConditionModesCompareAsDeclared) {
   const Case cases[] = {
       {"float at threshold is not greater", [](Animator& a) { a.SetFloat("Speed", 0.5f); }, "A"},
       {"float greater and bool true", [](Animator& a) { a.SetFloat("Speed", 0.6f); }, "B"},
-      {"all conditions must hold", [](Animator& a) { a.SetFloat("Speed", 0.6f); a.SetBool("Armed", false); }, "A"},
+      {"all conditions must hold",
+       [](Animator& a) {
+         a.SetFloat("Speed", 0.6f);
+         a.SetBool("Armed", false);
+       },
+       "A"},
       {"int equals", [](Animator& a) { a.SetInteger("Mode", 2); }, "C"},
       {"int not equal", [](Animator& a) { a.SetInteger("Mode", 1); }, "A"},
   };

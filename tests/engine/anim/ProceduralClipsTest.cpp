@@ -14,10 +14,10 @@ namespace {
 TEST(ProceduralClips, EveryClipTheControllersNameIsRegistered) {
   ClipRegistry r;
   RegisterBuiltinClips(r);
-  for (const char* name : {"Humanoid_Idle", "Humanoid_Run", "Humanoid_Attack", "Humanoid_Die", "Humanoid_Salute",
-                           "Humanoid_Jumping", "Humanoid_TakeDamage", "Enemy_Idle", "Enemy_Move", "Enemy_Attack",
-                           "Enemy_TakeDamage", "Enemy_Die", "Title_Idle", "Title_Start", "Drone_Relax",
-                           "Drone_TakeDamage"})
+  for (const char* name :
+       {"Humanoid_Idle", "Humanoid_Run", "Humanoid_Attack", "Humanoid_Die", "Humanoid_Salute", "Humanoid_Jumping",
+        "Humanoid_TakeDamage", "Enemy_Idle", "Enemy_Move", "Enemy_Attack", "Enemy_TakeDamage", "Enemy_Die",
+        "Title_Idle", "Title_Start", "Drone_Relax", "Drone_TakeDamage"})
     EXPECT_NE(r.Find(name), nullptr) << name;
 }
 

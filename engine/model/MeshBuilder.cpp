@@ -321,9 +321,11 @@ VertexRange MeshBuilder::Append(const MeshData& other) {
     mesh_.positions.push_back(matrix_.MultiplyPoint(other.positions[i]));
     mesh_.normals.push_back((nm * n).normalized());
     mesh_.colors.push_back(i < other.colors.size() ? other.colors[i] : color_);
-    mesh_.joints.push_back({static_cast<uint16_t>(std::max(joint_, 0)), 0, 0, 0});
-    mesh_.weights.push_back({1, 0, 0, 0});
+    const bool own = i < other.joints.size() && i < other.weights.size();
+    mesh_.joints.push_back(own ? other.joints[i] : std::array<uint16_t, 4>{static_cast<uint16_t>(std::max(joint_, 0)), 0, 0, 0});
+    mesh_.weights.push_back(own ? other.weights[i] : Vector4{1, 0, 0, 0});
   }
+  if (!other.joints.empty()) skinned_ = true;
   for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
     uint32_t a = begin + other.indices[i], b = begin + other.indices[i + 1], c = begin + other.indices[i + 2];
     if (nm.det < 0) std::swap(b, c);

@@ -59,7 +59,8 @@ class MeshBuilder {
   VertexRange Extrude(const std::vector<Vector2>& outline, float depth);
   // Revolves a profile of (radius, y) points, bottom to top, around the y axis.
   VertexRange Lathe(const std::vector<Vector2>& profile, int segments);
-  // Another mesh, placed, painted only where it has no colours, bound like the rest.
+  // Another mesh, placed; painted only where it has no colours and bound to the
+  // current joint only where it has no joints of its own.
   VertexRange Append(const MeshData& other);
 
   uint32_t vertexCount() const { return static_cast<uint32_t>(mesh_.positions.size()); }

@@ -1,0 +1,4 @@
+#include "tools/modelgen/Catalogue.h"
+namespace modelgen {
+std::vector<GeneratedModel> BuildBulletModels() { return {}; }
+}

@@ -2,6 +2,7 @@
 // A built navigation mesh. Owns the Detour data; movable, not copyable.
 
 #include <memory>
+#include <vector>
 
 #include "engine/nav/NavBuildInput.h"
 #include "engine/nav/NavTypes.h"
@@ -20,6 +21,9 @@ class NavMesh {
   Vector3 boundsMin() const;
   Vector3 boundsMax() const;
   const NavMeshSettings& settings() const;
+  // The walkable surface as a triangle list (three points each), for debug drawing.
+  // `blockedOnly` keeps only polygons closed by an enabled obstacle.
+  std::vector<Vector3> DebugTriangles(bool blockedOnly = false) const;
   // Drops the mesh (a floor unloads).
   void Clear();
 

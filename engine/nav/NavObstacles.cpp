@@ -145,10 +145,10 @@ NavObstacleId NavWorld::AddObstacle(const NavBox& box, bool enabled) {
   o.alive = true;
   o.enabled = enabled;
   o.box = box;
-  if (w.def.recarveOnNewObstacle && !w.input.empty() && w.crowd)
-    w.BuildMesh();
-  else if (enabled)
-    w.RefreshBlocking();
+  // Until the next Step re-carves, the new box closes whole polygons; several obstacles
+  // appearing in one frame (a floor's objects waking up) cost one rebuild.
+  if (w.def.recarveOnNewObstacle && !w.input.empty() && w.crowd) w.recarvePending = true;
+  if (enabled) w.RefreshBlocking();
   return {index, o.generation};
 }
 

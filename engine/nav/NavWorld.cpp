@@ -115,6 +115,7 @@ NavBuildReport NavWorld::Impl::BuildMesh() {
   // The crowd points into the old mesh; let go of it before the mesh is replaced.
   crowd.reset();
   query.reset();
+  recarvePending = false;
   NavBuildReport report = NavMeshBuilder::Build(input, settings, mesh, carve);
   if (!report.ok) input.Clear();
   RebuildRuntime();
@@ -123,9 +124,11 @@ NavBuildReport NavWorld::Impl::BuildMesh() {
 
 void NavWorld::Impl::RebuildRuntime() {
   std::vector<bool> replan(agents.size());
+  std::vector<Vector3> carried(agents.size());
   for (size_t i = 0; i < agents.size(); ++i) {
     NavAgentSlot& s = agents[i];
     replan[i] = s.alive && s.hasDestination;
+    carried[i] = s.velocity;
     s.crowdIndex = -1;
     s.hasDestination = false;
     s.goalRef = 0;
@@ -151,7 +154,11 @@ void NavWorld::Impl::RebuildRuntime() {
   RefreshBlocking();
   for (size_t i = 0; i < agents.size(); ++i) {
     NavAgentSlot& s = agents[i];
-    if (s.alive && Place(s) && replan[i]) RequestMove(s, s.requested);
+    if (!s.alive || !Place(s) || !replan[i]) continue;
+    // A re-carve mid-chase should not make walkers halt for a frame.
+    RequestMove(s, s.requested);
+    s.velocity = carried[i];
+    ToDt(carried[i], crowd->getEditableAgent(s.crowdIndex)->vel);
   }
 }
 
@@ -179,6 +186,7 @@ const NavMesh& NavWorld::mesh() const { return impl_->mesh; }
 
 void NavWorld::Step(float dt) {
   Impl& w = *impl_;
+  if (w.recarvePending) w.BuildMesh();
   if (!w.crowd || dt <= 0) return;
 
   struct Pin {

@@ -22,8 +22,9 @@ struct NavWorldDef {
   int maxAgents = 128;
   float maxAgentRadius = 1.5f;                 // units; larger agent radii are clamped to this
   Vector3 placementExtents{1.0f, 2.0f, 1.0f};  // units; half box searched when snapping agents and destinations
-  // An obstacle added after a build rebuilds the mesh from the kept input (a few ms), so
-  // its outline is carved exactly; false keeps the mesh and closes whole polygons.
+  // An obstacle added after a build has the mesh rebuilt from the kept input at the next
+  // Step (a few ms), so its outline is carved exactly; until then, and always when false,
+  // it closes whole polygons.
   bool recarveOnNewObstacle = true;
 };
 
@@ -65,9 +66,11 @@ class NavWorld {
   bool hasMesh() const;
   const NavMesh& mesh() const;
 
-  void Step(float dt);  // seconds
+  // Advances agents by dt seconds; first re-carves the mesh if obstacles appeared.
+  void Step(float dt);
 
   // --- Agents ------------------------------------------------------------------------
+  // An agent beyond NavWorldDef::maxAgents gets a valid id but stays off the mesh.
   NavAgentId CreateAgent(const NavAgentDef& def = {});
   void DestroyAgent(NavAgentId id);
   bool IsValid(NavAgentId id) const;
@@ -92,6 +95,8 @@ class NavWorld {
   void ResetPath(NavAgentId id);
   // A stopped agent halts at once but keeps its destination and resumes when unstopped.
   void SetStopped(NavAgentId id, bool stopped);
+  void Stop(NavAgentId id) { SetStopped(id, true); }
+  void Resume(NavAgentId id) { SetStopped(id, false); }
   bool isStopped(NavAgentId id) const;
   bool hasPath(NavAgentId id) const;
   bool pathPending(NavAgentId id) const;
@@ -103,7 +108,7 @@ class NavWorld {
   float remainingDistance(NavAgentId id) const;
 
   Vector3 position(NavAgentId id) const;
-  Vector3 velocity(NavAgentId id) const;  // units/s
+  Vector3 velocity(NavAgentId id) const;  // units/s of steering; Move does not set it
   float yaw(NavAgentId id) const;         // degrees, in [0, 360)
   Quaternion rotation(NavAgentId id) const;
   void SetYaw(NavAgentId id, float degrees);

@@ -56,6 +56,7 @@ struct NavWorld::Impl {
   std::vector<uint32_t> freeAgents;
   NavBuildInput input;  // kept for re-carving when an obstacle appears
   NavMeshSettings settings;
+  bool recarvePending = false;  // an obstacle appeared since the last build
   std::vector<NavObstacleSlot> obstacles;
   std::vector<uint32_t> freeObstacles;
 

@@ -21,6 +21,17 @@ TEST(NavMeshBuild, WalledFloorGivesAMeshInsideTheWalls) {
   EXPECT_GE(r.boundsMax.x, inner - 0.11f);
   EXPECT_GE(r.boundsMin.x, -inner - 0.01f);
   EXPECT_LE(r.boundsMin.x, -inner + 0.11f);
+
+  const std::vector<Vector3> tris = mesh.DebugTriangles();
+  ASSERT_EQ(tris.size() % 3, 0u);
+  float area = 0;
+  for (size_t i = 0; i < tris.size(); i += 3) {
+    EXPECT_NEAR(tris[i].y, 0, 0.06f);
+    area += Vector3::Cross(tris[i + 1] - tris[i], tris[i + 2] - tris[i]).magnitude() * 0.5f;
+  }
+  // The walkable area is the inner rectangle, give or take a cell along each edge.
+  const float innerZ = kHalfZ - 2 * kWallHalf - NavMeshSettings{}.agentRadius;
+  EXPECT_NEAR(area, 4 * inner * innerZ, 2 * (inner + innerZ) * 2 * 0.1f);
 }
 
 TEST(NavMeshBuild, CorridorOfOneUnitStaysOpen) {

@@ -32,6 +32,7 @@ class NavFence : public ::testing::TestWithParam<FenceCase> {
     ASSERT_TRUE(world->Build(in).ok);
     if (GetParam().timing != FenceTiming::BeforeBuild) fence = world->AddObstacle(kFence);
     ASSERT_TRUE(world->isObstacleEnabled(fence));
+    world->Step(0);  // lets a recarve happen
   }
   std::unique_ptr<NavWorld> world;
   NavObstacleId fence;
@@ -77,6 +78,10 @@ TEST_P(NavFence, OnlyTheFenceRegionIsClosed) {
     EXPECT_FALSE(w.IsBlocked(kGoal));
   }
   EXPECT_EQ(w.SamplePosition({0, 0, kFenceZ}, 0.1f).status, NavStatus::NotFound);
+
+  const std::vector<Vector3> closed = w.mesh().DebugTriangles(true);
+  ASSERT_FALSE(closed.empty());
+  EXPECT_LT(closed.size(), w.mesh().DebugTriangles().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, NavFence,
@@ -84,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Timings, NavFence,
                                            FenceCase{"RecarvedWhenAdded", FenceTiming::AfterBuild},
                                            FenceCase{"FlaggedWithoutRecarve", FenceTiming::AfterBuildNoRecarve}),
                          [](const auto& p) { return std::string(p.param.label); });
+
+TEST(NavObstacle, NewObstacleBlocksAtOnceAndIsCarvedAtTheNextStep) {
+  NavWorld w;
+  NavBuildInput in = WalledFloor();
+  AddDividerWithDoor(in, kFenceZ, 2.0f);
+  ASSERT_TRUE(w.Build(in).ok);
+  const int before = w.mesh().polygonCount();
+  w.AddObstacle(kFence);
+  EXPECT_TRUE(w.IsBlocked({0, 0, kFenceZ}));
+  EXPECT_EQ(w.mesh().polygonCount(), before);
+  w.AddObstacle({{3, 0.5f, -3}, {0.5f, 0.5f, 0.5f}});
+  w.Step(1.0f / 30);
+  EXPECT_GT(w.mesh().polygonCount(), before);
+  EXPECT_TRUE(w.IsBlocked({0, 0, kFenceZ}));
+  EXPECT_TRUE(w.IsBlocked({3, 0, -3}));
+  EXPECT_FALSE(w.IsBlocked(kGoal));
+}
 
 TEST(NavObstacle, OverlappingObstaclesCloseUntilBothAreOff) {
   NavWorld w;

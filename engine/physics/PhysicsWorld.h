@@ -1,0 +1,127 @@
+#pragma once
+// The physics world: colliders, bodies, the layer matrix, stepping with pair
+// events, and scene queries. It knows nothing of scene objects; each collider
+// carries an opaque owner handle that the component layer maps back.
+//
+// Colliders not attached to a body are static: the caller may still move them
+// (moving walls) with SetColliderPose, but two of them never touch each other.
+// A body gathers one or more colliders into one moving thing; its solid
+// colliders form its shape and its trigger colliders ride along with it.
+//
+// Not thread-safe. Same calls in the same order give bit-identical results.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // --- world settings -----------------------------------------------------
+  void SetGravity(Vector3 gravity);  // units/s²; zero by default
+  Vector3 GetGravity() const;
+  // Whether layers a and b (0..31) touch, for solid contacts and trigger
+  // overlaps alike. All pairs touch by default. Ray masks are separate.
+  void SetLayerCollision(int a, int b, bool collide);
+  bool GetLayerCollision(int a, int b) const;
+
+  // --- colliders ----------------------------------------------------------
+  // Returns an invalid id (and sets LastError) when the definition is bad.
+  ColliderId CreateCollider(const ColliderDef& def);
+  void DestroyCollider(ColliderId id);
+  bool IsValid(ColliderId id) const;
+  // World pose. For a collider on a body this sets its placement relative to
+  // the body's current pose; for a static one it simply moves it.
+  void SetColliderPose(ColliderId id, Vector3 position, Quaternion rotation, Vector3 scale = Vector3::one());
+  Vector3 GetColliderPosition(ColliderId id) const;  // current world position (follows its body)
+  Quaternion GetColliderRotation(ColliderId id) const;
+  // Disabled colliders touch nothing and are never hit by queries; their
+  // overlaps end with Exit events on the next step.
+  void SetColliderEnabled(ColliderId id, bool enabled);
+  bool IsColliderEnabled(ColliderId id) const;
+  void SetColliderLayer(ColliderId id, int layer);
+  int GetColliderLayer(ColliderId id) const;
+  uint64_t GetColliderOwner(ColliderId id) const;
+  uint32_t GetColliderTag(ColliderId id) const;
+  bool IsColliderTrigger(ColliderId id) const;
+  BodyId GetColliderBody(ColliderId id) const;
+
+  // --- bodies ---------------------------------------------------------------
+  BodyId CreateBody(const BodyDef& def);
+  // Colliders attached to a destroyed body stay, as static colliders where it left them.
+  void DestroyBody(BodyId id);
+  bool IsValid(BodyId id) const;
+  // The collider keeps its current world pose, so its placement relative to the
+  // body is fixed from now on. It must share the owner of the body's other
+  // colliders and cannot be a mesh. Returns false (and sets LastError) otherwise.
+  bool AttachCollider(BodyId body, ColliderId collider);
+  void DetachCollider(ColliderId collider);  // becomes static where it is
+
+  // Teleport: no sweep, no pushing; velocity is kept.
+  void SetBodyPose(BodyId id, Vector3 position, Quaternion rotation);
+  Vector3 GetBodyPosition(BodyId id) const;
+  Quaternion GetBodyRotation(BodyId id) const;
+  // Dynamic bodies: the solver's velocity, changed by contacts. Kinematic
+  // bodies: they move by exactly this velocity every step, through everything.
+  void SetLinearVelocity(BodyId id, Vector3 velocity);
+  Vector3 GetLinearVelocity(BodyId id) const;
+  void SetAngularVelocity(BodyId id, Vector3 radiansPerSecond);
+  Vector3 GetAngularVelocity(BodyId id) const;
+  void AddForce(BodyId id, Vector3 force, ForceMode mode = ForceMode::Force);  // ignored by kinematic bodies
+  void SetKinematic(BodyId id, bool kinematic);
+  bool IsKinematic(BodyId id) const;
+  void SetMass(BodyId id, float mass);  // kg, > 0
+  float GetMass(BodyId id) const;
+  void SetFreezeRotation(BodyId id, bool freeze);
+  void SetUseGravity(BodyId id, bool use);
+
+  // --- stepping ---------------------------------------------------------------
+  // Advances by dt seconds (the engine uses a fixed 0.02). Pair events describe
+  // the poses at the start of the step, i.e. what the caller last set or read.
+  void Step(float dt);
+  const std::vector<PhysicsEvent>& Events() const;  // of the last Step, sorted by pair then type
+
+  // --- queries ------------------------------------------------------------------
+  // A collider that the ray starts inside (or on) is skipped: convex shapes are
+  // tested for containing the origin before a hit counts. Meshes are two-sided
+  // surfaces, so they have no inside.
+  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                    uint32_t layerMask = kAllLayers,
+                                    QueryTriggers triggers = QueryTriggers::Include) const;
+  // One hit per collider (its nearest), sorted by distance.
+  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                     uint32_t layerMask = kAllLayers,
+                                     QueryTriggers triggers = QueryTriggers::Include) const;
+  // Colliders overlapping the sphere, sorted by id.
+  std::vector<OverlapHit> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = kAllLayers,
+                                        QueryTriggers triggers = QueryTriggers::Include) const;
+  // Sweeps a sphere; colliders it overlaps at the start are skipped.
+  std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                       uint32_t layerMask = kAllLayers,
+                                       QueryTriggers triggers = QueryTriggers::Include) const;
+  // For each particle i, the first collider its sphere meets moving from
+  // prev[i] to cur[i]; at most one hit per particle, in particle order.
+  // `out` is cleared first. Triggers are ignored unless asked.
+  void CollideParticles(const Vector3* prev, const Vector3* cur, size_t n, float radius, uint32_t layerMask,
+                        std::vector<ParticleHit>& out, QueryTriggers triggers = QueryTriggers::Ignore) const;
+
+  const std::string& LastError() const;
+  size_t ColliderCount() const;
+  size_t BodyCount() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

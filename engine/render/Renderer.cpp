@@ -109,9 +109,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
 void Renderer::SetScreenSize(int width, int height) {
   RendererState& s = *s_;
   if (const GpuTarget* t = s.targets.Get(s.screen); t && t->width == width && t->height == height) return;
-  if (s.screen.valid()) DestroyRenderTarget(s.screen);
+  const RenderTargetHandle old = s.screen;
   s.screen = {};
-  s.screen = CreateRenderTarget(width, height);
+  DestroyRenderTarget(old);
+  s.screen = CreateRenderTarget(std::max(width, 1), std::max(height, 1));
 }
 
 int Renderer::ScreenWidth() const { return s_->Target({})->width; }
@@ -161,6 +162,14 @@ void Renderer::Submit(const DrawItem& item) {
     s.morphWeights.insert(s.morphWeights.end(), item.morphWeights.begin(), item.morphWeights.begin() + d.morphCount);
   }
   d.center = item.model.MultiplyPoint(mesh->boundsCenter);
+  if (!mesh->skinned && mesh->morphs.empty()) {
+    // Posed or blended vertices can leave the rest bounds, so only rigid meshes are culled.
+    float scale = 0;
+    for (int c = 0; c < 3; ++c)
+      scale = std::max(scale, Vector3{item.model.at(0, c), item.model.at(1, c), item.model.at(2, c)}.magnitude());
+    const float outline = s.Material(item.material, s.defaultMesh).lineWidth;
+    d.radius = mesh->boundsRadius * scale + std::max(outline, 0.0f);
+  }
   s.draws.push_back(d);
 }
 

@@ -112,6 +112,8 @@ class Renderer {
   Image ReadPixels(RenderTargetHandle target = {});  // empty target = the screen target
   bool SaveScreenshot(const std::string& path, RenderTargetHandle target = {}, std::string* error = nullptr);
   void Present(Window& window, Color barColor = Color::black());
+  // Waits until the GPU has finished everything issued so far (benchmarks, captures).
+  void Finish();
 
   const RenderStats& Stats() const;
 

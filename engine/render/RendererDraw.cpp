@@ -118,10 +118,31 @@ class CameraPass {
  private:
   float Distance(Vector3 p) const { return Vector3::Dot(p - cam_.position, view_.forward); }
 
+  // Planes of the view volume from the clip matrix, each (n, d) with n.p + d >= 0 inside.
+  void ExtractPlanes() {
+    const Matrix4x4& m = viewProj_;
+    for (int i = 0; i < 6; ++i) {
+      const int axis = i / 2;
+      const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+      Vector4 p{m.at(3, 0) + sign * m.at(axis, 0), m.at(3, 1) + sign * m.at(axis, 1),
+                m.at(3, 2) + sign * m.at(axis, 2), m.at(3, 3) + sign * m.at(axis, 3)};
+      const float len = Vector3{p.x, p.y, p.z}.magnitude();
+      planes_[i] = len > 0 ? Vector4{p.x / len, p.y / len, p.z / len, p.w / len} : p;
+    }
+  }
+
+  bool Visible(const MeshDraw& d) const {
+    if (d.radius < 0) return true;
+    for (const Vector4& p : planes_)
+      if (p.x * d.center.x + p.y * d.center.y + p.z * d.center.z + p.w < -d.radius) return false;
+    return true;
+  }
+
   void Collect() {
+    ExtractPlanes();
     for (uint32_t i = 0; i < s_.draws.size(); ++i) {
       const MeshDraw& d = s_.draws[i];
-      if (InMask(cam_.cullingMask, d.layer))
+      if (InMask(cam_.cullingMask, d.layer) && Visible(d))
         entries_.push_back({d.queue, Distance(d.center), EntryKind::Mesh, i, d.material.index});
     }
     for (uint32_t i = 0; i < s_.batches.size(); ++i) {
@@ -256,6 +277,7 @@ class CameraPass {
   Matrix4x4 viewProj_;
   BillboardView view_;
   std::vector<Entry> entries_;
+  Vector4 planes_[6];
   GLuint program_ = 0;
 };
 

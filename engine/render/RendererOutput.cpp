@@ -29,6 +29,8 @@ bool Renderer::SaveScreenshot(const std::string& path, RenderTargetHandle target
   return WritePng(path, img, true, error);
 }
 
+void Renderer::Finish() { glFinish(); }
+
 void Renderer::Present(Window& window, Color barColor) {
   const GpuTarget* t = s_->Target({});
   if (!window.IsOffscreen() && t) {

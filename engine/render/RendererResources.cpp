@@ -38,6 +38,8 @@ MeshHandle Renderer::CreateMesh(const MeshData& data, std::string* error) {
   Vector3 lo = data.positions[0], hi = data.positions[0];
   for (const Vector3& p : data.positions) lo = Vector3::Min(lo, p), hi = Vector3::Max(hi, p);
   m.boundsCenter = (lo + hi) * 0.5f;
+  for (const Vector3& p : data.positions)
+    m.boundsRadius = std::max(m.boundsRadius, Vector3::Distance(p, m.boundsCenter));
 
   std::vector<AttributeVertex> attrs(data.positions.size());
   for (size_t i = 0; i < attrs.size(); ++i) {
@@ -177,7 +179,7 @@ RenderTargetHandle Renderer::CreateRenderTarget(int width, int height) {
 
 void Renderer::DestroyRenderTarget(RenderTargetHandle target) {
   GpuTarget* t = s_->targets.Get(target);
-  if (!t) return;
+  if (!t || target == s_->screen) return;  // the screen target changes only through SetScreenSize
   glDeleteFramebuffers(1, &t->fbo);
   glDeleteRenderbuffers(1, &t->depth);
   if (GpuTexture* tex = s_->textures.Get(t->color)) glDeleteTextures(1, &tex->id);

@@ -1,0 +1,73 @@
+#include <SDL2/SDL.h>
+
+#include "engine/render/detail/GlShader.h"
+#include "engine/render/detail/ShaderSources.h"
+#include "tests/engine/render/SceneHelpers.h"
+
+namespace engine::testing {
+namespace {
+
+using ShaderAndWindow = GlTest;
+
+TEST_F(ShaderAndWindow, ShadersAlsoBuildAsGlslEs300) {
+  if (!epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) GTEST_SKIP() << "driver cannot compile GLSL ES here";
+  const struct {
+    const char* name;
+    const char* vs;
+    const char* fs;
+  } programs[] = {{"mesh", detail::kMeshVertex, detail::kMeshFragment},
+                  {"dynamic", detail::kDynamicVertex, detail::kDynamicFragment}};
+  for (const auto& p : programs) {
+    std::string error;
+    GLuint id = detail::BuildProgram(p.name, p.vs, p.fs, detail::GlslFlavor::Es300, &error);
+    EXPECT_NE(id, 0u) << error;
+    glDeleteProgram(id);
+  }
+}
+
+TEST_F(ShaderAndWindow, ShaderErrorsNameTheShaderAndStage) {
+  std::string error;
+  EXPECT_EQ(detail::BuildProgram("broken", detail::kDynamicVertex, "void main() { nope; }",
+                                 detail::GlslFlavor::Desktop330, &error),
+            0u);
+  EXPECT_NE(error.find("shader 'broken' fragment stage"), std::string::npos) << error;
+}
+
+TEST_F(ShaderAndWindow, OffscreenPresentAndEventsAreHarmless) {
+  Window& w = *SharedGl().window;
+  EXPECT_TRUE(w.IsOffscreen());
+  r->RenderCamera(FrontCamera());
+  r->Present(w);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_TRUE(w.HandleEvent(&quit));
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F11;
+  EXPECT_FALSE(w.HandleEvent(&key));
+  EXPECT_FALSE(w.IsFullscreen()) << "a hidden window never goes full screen";
+  EXPECT_FALSE(w.Describe().empty());
+}
+
+TEST_F(ShaderAndWindow, ScreenSizeFollowsTheCallerAndScreenTargetSurvivesDestroy) {
+  r->SetScreenSize(1080, 1920);
+  EXPECT_EQ(r->ScreenWidth(), 1080);
+  EXPECT_EQ(r->ReadPixels().height, 1920);
+  r->DestroyRenderTarget(r->ScreenTarget());
+  EXPECT_EQ(r->ReadPixels().width, 1080);
+  r->SetScreenSize(540, 960);
+  EXPECT_EQ(r->ReadPixels().width, 540);
+}
+
+TEST_F(ShaderAndWindow, MeshesOutsideTheViewAreNotDrawn) {
+  MeshHandle sphere = r->CreateMesh(SphereMesh(1));
+  MaterialHandle m = r->CreateMaterial(Flat(Color::white()));
+  r->Submit({sphere, m, Matrix4x4::identity()});
+  r->Submit({sphere, m, Matrix4x4::TRS({0, 0, -20}, {}, Vector3::one())});  // behind the camera
+  r->Submit({sphere, m, Matrix4x4::TRS({40, 0, 0}, {}, Vector3::one())});   // far to the side
+  r->RenderCamera(FrontCamera());
+  EXPECT_EQ(r->Stats().drawCalls, 1);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -7,8 +7,16 @@
 // its own, so the same calls with the same dt sequence give the same positions; a fixed
 // step is the caller's choice.
 //
-// Agent positions are foot positions on the mesh surface. Facing is a yaw in degrees about
-// +y (0 looks along +z, 90 along +x), the same as Quaternion::Euler(0, yaw, 0).
+// Agent positions are foot positions on the mesh surface (heights good to about one
+// cellHeight). Facing is a yaw in degrees about +y (0 looks along +z, 90 along +x), the
+// same as Quaternion::Euler(0, yaw, 0).
+//
+// Wrapping it in components: an agent component creates its agent on start and destroys
+// it with the object; before enabling it pushes the object's position in with Warp (kept
+// raw while disabled, snapped on enable); after the world's Step it copies position() and,
+// if it turns the object, rotation() back to the transform. An obstacle component adds its
+// box on start, switches it with SetObstacleEnabled and removes it on destroy. The floor
+// loader calls Build with the floor's geometry and Clear when the floor goes.
 
 #include <memory>
 

@@ -421,7 +421,7 @@ void Animator::Advance(int layer, float dt) {
   AdvancePlayback(layer, rt.current, dt);
   if (rt.inTransition) {
     AdvancePlayback(layer, rt.next, dt);
-    rt.elapsed += dt;
+    rt.elapsed += std::fabs(dt);  // a blend completes whichever way time runs
     if (rt.elapsed >= rt.duration) {
       rt.current = rt.next;
       rt.inTransition = false;

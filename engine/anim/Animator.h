@@ -49,7 +49,8 @@ struct AnimatorEvent {
 
 class Animator {
  public:
-  explicit Animator(std::shared_ptr<const AnimatorController> controller);
+  // Without a controller the animator has no state and drives no bone.
+  explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
 
   const AnimatorController& controller() const { return *_controller; }
   int layerCount() const { return static_cast<int>(_layers.size()); }

@@ -94,3 +94,34 @@ TEST(PoseBlend, CrossFadeMixesRotationsAndBlendShapesByWeight) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+using namespace animtest;
+
+TEST(PoseLayers, UpperLayersOverrideByTheirWeightAndPlayIndependently) {
+  Animator a(Parse(R"({ "layers": [
+    { "name": "Base", "states": [ { "name": "A", "clip": "Hold0" } ] },
+    { "name": "Upper", "weight": 0.5, "states": [ { "name": "B", "clip": "Hold10" }, { "name": "C", "clip": "Hold20" } ] },
+    { "name": "Off", "weight": 0, "states": [ { "name": "D", "clip": "Hold20" } ] } ] })"));
+  a.Update(0);
+  EXPECT_FLOAT_EQ(BoneX(a), 5);
+  a.Play("C", 1);
+  a.Update(0.1f);
+  EXPECT_TRUE(a.GetCurrentStateInfo(1).IsName("C"));
+  EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("A"));
+  EXPECT_FLOAT_EQ(BoneX(a), 10);
+}
+
+TEST(AnimatorWithoutController, HasNoStateAndIgnoresRequests) {
+  Animator a;
+  a.Play("Idle");
+  a.SetBool("Run", true);
+  a.Update(0.1f);
+  EXPECT_EQ(a.GetCurrentStateInfo().stateIndex, -1);
+  EXPECT_TRUE(a.bonePoses().empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -38,7 +38,8 @@ TEST_F(DynamicRender, TransparentItemsBlendBackToFront) {
   r->SubmitTriangles(quadAt(-2, Color::red()), m);
   r->SubmitTriangles(quadAt(3, Color::blue()), m);
   r->RenderCamera(FrontCamera());
-  const uint8_t* px = r->ReadPixels().at(270, 480);
+  const Image img = r->ReadPixels();
+  const uint8_t* px = img.at(270, 480);
   EXPECT_GT(px[0], px[2] + 40) << "red (near) is composited last";
 }
 

@@ -39,7 +39,8 @@ TEST_F(ModelUpload, UploadsWhatIsGoodAndNamesWhatIsNot) {
 
   r->Submit({gpu.meshes[0], gpu.MaterialOf(model, 0), Matrix4x4::identity()});
   r->RenderCamera(FrontCamera());
-  const uint8_t* px = r->ReadPixels().at(270, 480);
+  const Image img = r->ReadPixels();
+  const uint8_t* px = img.at(270, 480);
   EXPECT_GT(px[0], px[1] + 60);
 
   MeshHandle first = gpu.meshes[0];

@@ -17,6 +17,10 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# No fused multiply-add contraction: the same run must give the same floats
+# whatever instructions the compiler picks.
+add_compile_options(-ffp-contract=off)
+
 function(pomra_warnings target)
   target_compile_options(${target} PRIVATE ${POMRA_WARNINGS})
 endfunction()

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <SDL.h>
 #include <unistd.h>
 
 #include "engine/core/Json.h"
@@ -62,6 +63,14 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
 }
 
 Preferences& Preferences::Get() { return gPrefs; }
+
+std::string Preferences::DefaultFolder() {
+  char* p = SDL_GetPrefPath("pomra", "pomra");
+  if (!p) return "userdata";
+  std::string folder = p;
+  SDL_free(p);
+  return folder;
+}
 bool Preferences::IsOpen() { return gOpen; }
 
 bool Preferences::Open(const std::string& folder) {

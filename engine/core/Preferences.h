@@ -19,6 +19,8 @@ class Preferences {
   // prefs.json.broken-<n> and an error is logged; the store then starts empty.
   static bool Open(const std::string& folder);
   static bool IsOpen();
+  // The platform's per-user data folder for this game.
+  static std::string DefaultFolder();
   // The folder the store lives in (also where backups are written).
   const std::string& folder() const { return _folder; }
 

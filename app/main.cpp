@@ -1,0 +1,112 @@
+// pomra: the game's executable. Windowed by default; --headless runs the
+// simulated clock with no window, GPU or sound device.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "app/Summary.h"
+#include "engine/core/Application.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/frame/GameComponents.h"
+#include "game/frame/GameInitialize.h"
+#include "game/frame/Utils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  int64_t frames = -1;
+  std::optional<int64_t> seed;
+  std::string dataDir;
+  std::string logFile;
+  std::string summary;
+  std::string assets;
+  std::string generated;
+  std::string firstScene = "Title";
+};
+
+std::string FindAssets(const std::string& given, const char* argv0) {
+  if (!given.empty()) return given;
+  if (const char* env = std::getenv("POMRA_ASSETS")) return env;
+  fs::path exe = fs::weakly_canonical(fs::path(argv0)).parent_path();
+  for (fs::path p = exe; !p.empty() && p != p.parent_path(); p = p.parent_path())
+    if (fs::is_directory(p / "assets" / "Master") || fs::is_directory(p / "assets" / "Scenes")) return (p / "assets").string();
+  return "assets";
+}
+
+std::string FindGenerated(const std::string& given, const char* argv0) {
+  if (!given.empty()) return given;
+  if (const char* env = std::getenv("POMRA_GENERATED")) return env;
+  fs::path exe = fs::weakly_canonical(fs::path(argv0)).parent_path();
+  return (exe.parent_path() / "generated").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App cli{"pomra: a 3D action game for phones, in portrait."};
+  cli.add_flag("--headless", o.headless, "no window, GPU or sound device; simulated clock");
+  cli.add_option("--frames", o.frames, "stop after N frames");
+  cli.add_option("--seed", o.seed, "use N wherever the game seeds from the clock");
+  cli.add_option("--data-dir", o.dataDir, "folder for the save data and preferences");
+  cli.add_option("--log-file", o.logFile, "also write the log to FILE");
+  cli.add_option("--summary", o.summary, "on exit, write a JSON summary to FILE (- for stdout)");
+  cli.add_option("--assets", o.assets, "the assets folder (default: found beside the executable)");
+  cli.add_option("--generated", o.generated, "the folder of generated art and sound");
+  cli.add_option("--scene", o.firstScene, "the first scene (default Title)");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!o.logFile.empty()) engine::Log::OpenFile(o.logFile);
+  engine::Resources::SetRoots({FindAssets(o.assets, argv[0]), FindGenerated(o.generated, argv[0])});
+  engine::Preferences::Open(o.dataDir.empty() ? engine::Preferences::DefaultFolder() : o.dataDir);
+  pomra::Utils::SetClockSeed(o.seed);
+  engine::Application::SetSimulatedClock(o.headless);
+
+  pomra::RegisterGameComponents();
+  pomra::GameInitialize::Initialize();
+  engine::Scenes::LoadNow(o.firstScene);
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  int64_t frame = 0;
+  while (!engine::Application::quitRequested() && (o.frames < 0 || frame < o.frames)) {
+    double dt = 0;
+    if (!o.headless) {
+      // Pace to the target frame rate on the real clock.
+      auto target = last + std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
+      std::this_thread::sleep_until(target);
+      auto now = Clock::now();
+      dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    engine::Application::Frame(dt);
+    ++frame;
+  }
+  engine::Application::Quit();
+
+  if (!o.summary.empty()) {
+    std::string text = pomra::app::MakeSummary(frame) + "\n";
+    if (o.summary == "-") {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+    } else if (!engine::WriteFileAtomically(o.summary, text)) {
+      engine::Log::Error("cannot write summary " + o.summary);
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,27 @@
+#include "game/frame/GameComponents.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "game/frame/ResourceManager.h"
+#include "game/frame/UpdateManager.h"
+
+namespace pomra {
+
+void RegisterGameComponents() {
+  engine::ComponentTypes::Register<ResourceManager>();
+  engine::ComponentTypes::Register<UpdateManager>();
+}
+
+uint64_t GameStateHash(uint64_t h) {
+  auto mix = [&h](uint64_t v) {
+    for (int i = 0; i < 8; ++i) h = (h ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
+  };
+  if (!UpdateManager::HasInstance()) return h;
+  UpdateManager* m = UpdateManager::Instance();
+  mix(m->list().size());
+  mix(m->fixedUpdateList().size());
+  mix(m->poseList().size());
+  mix(static_cast<uint64_t>(static_cast<int64_t>(m->pauseCount())));
+  return h;
+}
+
+}  // namespace pomra

@@ -11,9 +11,9 @@
 namespace engine {
 
 struct BillboardView {
-  Vector3 position;                  // camera position
+  Vector3 position;  // camera position
   Vector3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
-  bool orthographic = false;         // faces along -forward instead of toward the position
+  bool orthographic = false;  // faces along -forward instead of toward the position
   static BillboardView FromCamera(Vector3 position, Quaternion rotation, bool orthographic);
 };
 

@@ -37,8 +37,7 @@ Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& sourceName
   int w = 0, h = 0, n = 0;
   unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
   if (!data) {
-    SetError(error,
-             "image '" + sourceName + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot decode"));
+    SetError(error, "image '" + sourceName + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot decode"));
     return {};
   }
   return FromStb(data, w, h);

@@ -28,18 +28,18 @@ enum class BlendMode : uint8_t {
 enum class CullMode : uint8_t { Back, Front, Off };
 
 struct MaterialDef {
-  Color baseColor = Color::white();   // "_Color"; alpha drives fades when blended
-  TextureHandle texture;              // empty = white
-  bool toon = true;                   // banded lighting; false = unlit (colour * texture + emissive)
-  int rampSteps = 3;                  // "_RampSteps": 2 or 3 bands of light
+  Color baseColor = Color::white();            // "_Color"; alpha drives fades when blended
+  TextureHandle texture;                       // empty = white
+  bool toon = true;                            // banded lighting; false = unlit (colour * texture + emissive)
+  int rampSteps = 3;                           // "_RampSteps": 2 or 3 bands of light
   Color shadeColor{0.5f, 0.48f, 0.62f, 1.0f};  // "_ShadeColor": light multiplier in the darkest band
-  Color emissive = Color::black();    // "_EmissionColor": added after lighting
-  float lineWidth = 0.0f;             // "_LineWidth": outline thickness in world units; 0 = none
-  Color lineColor = Color::black();   // "_LineColor"
+  Color emissive = Color::black();             // "_EmissionColor": added after lighting
+  float lineWidth = 0.0f;                      // "_LineWidth": outline thickness in world units; 0 = none
+  Color lineColor = Color::black();            // "_LineColor"
   int renderQueue = RenderQueues::Opaque;
   BlendMode blend = BlendMode::Opaque;
   CullMode cull = CullMode::Back;
-  bool depthWrite = true;             // ignored (off) for blended materials
+  bool depthWrite = true;  // ignored (off) for blended materials
 };
 
 // Names understood by SetFloat / SetColor. Any other name is stored and can be

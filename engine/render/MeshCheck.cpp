@@ -19,7 +19,8 @@ std::string CountMismatch(const MeshData& mesh, const char* stream, size_t count
 std::string CheckMeshData(const MeshData& mesh) {
   if (mesh.positions.empty()) return Where(mesh) + "positions is empty";
   if (mesh.indices.empty() || mesh.indices.size() % 3 != 0)
-    return Where(mesh) + "indices has " + std::to_string(mesh.indices.size()) + " entries, not a positive multiple of 3";
+    return Where(mesh) + "indices has " + std::to_string(mesh.indices.size()) +
+           " entries, not a positive multiple of 3";
   for (const auto& [stream, count, optional] :
        {std::tuple{"normals", mesh.normals.size(), true}, std::tuple{"uvs", mesh.uvs.size(), true},
         std::tuple{"colors", mesh.colors.size(), true}, std::tuple{"joints", mesh.joints.size(), true},

@@ -27,8 +27,10 @@ GpuModel UploadModel(Renderer& renderer, const ModelData& model, const std::stri
         std::string error;
         const std::string path = assetRoot.empty() ? m.texture : assetRoot + "/" + m.texture;
         tex = renderer.LoadTexture(path, {}, &error);
-        if (tex.valid()) out.textures.push_back(tex);
-        else out.errors.push_back(where + "materials[" + std::to_string(i) + "] '" + m.name + "'.texture: " + error);
+        if (tex.valid())
+          out.textures.push_back(tex);
+        else
+          out.errors.push_back(where + "materials[" + std::to_string(i) + "] '" + m.name + "'.texture: " + error);
         loaded[m.texture] = tex;
       }
     }

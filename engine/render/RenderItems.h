@@ -14,8 +14,8 @@ namespace engine {
 struct DrawItem {
   MeshHandle mesh;
   MaterialHandle material;
-  Matrix4x4 model;       // mesh space to world
-  int layer = 0;         // 0..31, tested against CameraDef::cullingMask
+  Matrix4x4 model;  // mesh space to world
+  int layer = 0;    // 0..31, tested against CameraDef::cullingMask
   // Skinned meshes: up to 64 matrices (joint global * inverse bind), mapping
   // bind-pose mesh space to posed mesh space; `model` applies after them.
   std::span<const Matrix4x4> bones;
@@ -29,9 +29,9 @@ struct LineDef {
   Vector3 start, end;
   float startWidth = 0.1f, endWidth = 0.1f;  // world units
   Color startColor = Color::white(), endColor = Color::white();
-  MaterialHandle material;                   // texture, tint and blend; empty = additive white
+  MaterialHandle material;  // texture, tint and blend; empty = additive white
   int layer = 0;
-  int renderQueue = -1;                      // -1 = the material's queue (default material: Laser)
+  int renderQueue = -1;  // -1 = the material's queue (default material: Laser)
 };
 
 // One point of a trail polyline; consecutive points form a billboarded strip.
@@ -39,7 +39,7 @@ struct TrailPoint {
   Vector3 position;
   float width = 0.1f;  // world units
   Color color = Color::white();
-  float u = 0;         // texture coordinate along the trail
+  float u = 0;  // texture coordinate along the trail
 };
 
 // One camera-facing particle quad.
@@ -91,7 +91,7 @@ struct SpriteDef {
   Vector4 uvRect{0, 0, 1, 1};  // u0, v0, u1, v1; v = 0 is the image's top
   TextureHandle texture;       // empty = white
   Color color = Color::white();
-  UiRect clip;                 // width or height <= 0 = no clipping
+  UiRect clip;  // width or height <= 0 = no clipping
 };
 struct UiVertex {
   Vector2 position;  // target pixels

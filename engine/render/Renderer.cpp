@@ -54,16 +54,15 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   s.flavor = epoxy_is_desktop_gl() ? detail::GlslFlavor::Desktop330 : detail::GlslFlavor::Es300;
   s.meshProgram = detail::BuildProgram("mesh", detail::kMeshVertex, detail::kMeshFragment, s.flavor, error);
   if (!s.meshProgram) return nullptr;
-  s.dynamicProgram =
-      detail::BuildProgram("dynamic", detail::kDynamicVertex, detail::kDynamicFragment, s.flavor, error);
+  s.dynamicProgram = detail::BuildProgram("dynamic", detail::kDynamicVertex, detail::kDynamicFragment, s.flavor, error);
   if (!s.dynamicProgram) return nullptr;
 
   const GLuint mp = s.meshProgram;
   auto U = [mp](const char* n) { return glGetUniformLocation(mp, n); };
-  s.mu = {U("uModel"),     U("uNormalMat"),  U("uViewProj"),   U("uSkinned"),   U("uOutline"),
-          U("uColor"),     U("uTex"),        U("uLit"),        U("uSteps"),     U("uShade"),
-          U("uEmissive"),  U("uLightDir"),   U("uLightColor"), U("uAmbient"),   U("uPointCount"),
-          U("uPointPos"),  U("uPointColor"), U("uOutlinePass"), U("uLineColor")};
+  s.mu = {U("uModel"),    U("uNormalMat"),  U("uViewProj"),    U("uSkinned"),  U("uOutline"),
+          U("uColor"),    U("uTex"),        U("uLit"),         U("uSteps"),    U("uShade"),
+          U("uEmissive"), U("uLightDir"),   U("uLightColor"),  U("uAmbient"),  U("uPointCount"),
+          U("uPointPos"), U("uPointColor"), U("uOutlinePass"), U("uLineColor")};
   glUniformBlockBinding(mp, glGetUniformBlockIndex(mp, "Bones"), 0);
   const GLuint dp = s.dynamicProgram;
   s.du = {glGetUniformLocation(dp, "uViewProj"), glGetUniformLocation(dp, "uTex"), glGetUniformLocation(dp, "uColor"),
@@ -200,8 +199,12 @@ void Renderer::SubmitLine(const LineDef& line) {
 void Renderer::SubmitTrail(std::span<const TrailPoint> points, MaterialHandle material, int layer, int renderQueue) {
   RendererState& s = *s_;
   if (points.size() < 2) return;
-  DynamicBatch b{DynamicKind::Trail, material, layer, QueueOf(s, material, renderQueue, RenderQueues::Transparent),
-                 static_cast<uint32_t>(s.trailPoints.size()), static_cast<uint32_t>(points.size()),
+  DynamicBatch b{DynamicKind::Trail,
+                 material,
+                 layer,
+                 QueueOf(s, material, renderQueue, RenderQueues::Transparent),
+                 static_cast<uint32_t>(s.trailPoints.size()),
+                 static_cast<uint32_t>(points.size()),
                  points[points.size() / 2].position};
   s.trailPoints.insert(s.trailPoints.end(), points.begin(), points.end());
   s.batches.push_back(b);
@@ -213,8 +216,12 @@ void Renderer::SubmitParticles(std::span<const ParticleQuad> quads, MaterialHand
   if (quads.empty()) return;
   Vector3 c;
   for (const ParticleQuad& q : quads) c += q.center;
-  DynamicBatch b{DynamicKind::Particles, material, layer, QueueOf(s, material, renderQueue, RenderQueues::Transparent),
-                 static_cast<uint32_t>(s.particles.size()), static_cast<uint32_t>(quads.size()),
+  DynamicBatch b{DynamicKind::Particles,
+                 material,
+                 layer,
+                 QueueOf(s, material, renderQueue, RenderQueues::Transparent),
+                 static_cast<uint32_t>(s.particles.size()),
+                 static_cast<uint32_t>(quads.size()),
                  c / static_cast<float>(quads.size())};
   s.particles.insert(s.particles.end(), quads.begin(), quads.end());
   s.batches.push_back(b);
@@ -227,9 +234,13 @@ void Renderer::SubmitTriangles(std::span<const DynamicVertex> vertices, Material
   if (n == 0) return;
   Vector3 c;
   for (size_t i = 0; i < n; ++i) c += vertices[i].position;
-  DynamicBatch b{DynamicKind::Triangles, material, layer,
+  DynamicBatch b{DynamicKind::Triangles,
+                 material,
+                 layer,
                  QueueOf(s, material, renderQueue, RenderQueues::Transparent),
-                 static_cast<uint32_t>(s.triangles.size()), static_cast<uint32_t>(n), c / static_cast<float>(n)};
+                 static_cast<uint32_t>(s.triangles.size()),
+                 static_cast<uint32_t>(n),
+                 c / static_cast<float>(n)};
   s.triangles.insert(s.triangles.end(), vertices.begin(), vertices.begin() + n);
   s.batches.push_back(b);
 }
@@ -237,7 +248,8 @@ void Renderer::SubmitTriangles(std::span<const DynamicVertex> vertices, Material
 void Renderer::RenderCameras(std::span<const CameraDef> cameras) {
   std::vector<const CameraDef*> order;
   for (const CameraDef& c : cameras) order.push_back(&c);
-  std::stable_sort(order.begin(), order.end(), [](const CameraDef* a, const CameraDef* b) { return a->depth < b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const CameraDef* a, const CameraDef* b) { return a->depth < b->depth; });
   for (const CameraDef* c : order) RenderCamera(*c);
 }
 

@@ -108,9 +108,12 @@ class CameraPass {
     });
     program_ = 0;
     for (const Entry& e : entries_) {
-      if (e.kind == EntryKind::Mesh) DrawMesh(s_.draws[e.index]);
-      else if (e.kind == EntryKind::Batch) DrawBatch(s_.batches[e.index]);
-      else DrawBlobs();
+      if (e.kind == EntryKind::Mesh)
+        DrawMesh(s_.draws[e.index]);
+      else if (e.kind == EntryKind::Batch)
+        DrawBatch(s_.batches[e.index]);
+      else
+        DrawBlobs();
     }
     glDepthMask(GL_TRUE);
   }
@@ -124,8 +127,8 @@ class CameraPass {
     for (int i = 0; i < 6; ++i) {
       const int axis = i / 2;
       const float sign = i % 2 == 0 ? 1.0f : -1.0f;
-      Vector4 p{m.at(3, 0) + sign * m.at(axis, 0), m.at(3, 1) + sign * m.at(axis, 1),
-                m.at(3, 2) + sign * m.at(axis, 2), m.at(3, 3) + sign * m.at(axis, 3)};
+      Vector4 p{m.at(3, 0) + sign * m.at(axis, 0), m.at(3, 1) + sign * m.at(axis, 1), m.at(3, 2) + sign * m.at(axis, 2),
+                m.at(3, 3) + sign * m.at(axis, 3)};
       const float len = Vector3{p.x, p.y, p.z}.magnitude();
       planes_[i] = len > 0 ? Vector4{p.x / len, p.y / len, p.z / len, p.w / len} : p;
     }
@@ -207,7 +210,9 @@ class CameraPass {
       glBufferSubData(GL_UNIFORM_BUFFER, 0, d.boneCount * sizeof(Matrix4x4), &s_.bones[d.boneOffset]);
     }
     if (!mesh->morphs.empty()) MixMorphs(*mesh, s_.morphWeights.data() + d.morphOffset, d.morphCount);
-    glUniform4f(u.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, mat.baseColor.a);
+    // Opaque surfaces always cover fully, so a viewer's render texture has no holes in its alpha.
+    const float alpha = mat.blend == BlendMode::Opaque ? 1.0f : mat.baseColor.a;
+    glUniform4f(u.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, alpha);
     glUniform1i(u.lit, mat.toon ? 1 : 0);
     glUniform1f(u.steps, static_cast<float>(mat.rampSteps));
     glUniform3f(u.shade, mat.shadeColor.r, mat.shadeColor.g, mat.shadeColor.b);
@@ -249,13 +254,20 @@ class CameraPass {
   void DrawBatch(const DynamicBatch& b) {
     s_.scratch.clear();
     switch (b.kind) {
-      case DynamicKind::Line: BuildLine(s_.lines[b.offset], view_, s_.scratch); break;
-      case DynamicKind::Trail: BuildTrail({&s_.trailPoints[b.offset], b.count}, view_, s_.scratch); break;
-      case DynamicKind::Particles: BuildParticles({&s_.particles[b.offset], b.count}, view_, s_.scratch); break;
+      case DynamicKind::Line:
+        BuildLine(s_.lines[b.offset], view_, s_.scratch);
+        break;
+      case DynamicKind::Trail:
+        BuildTrail({&s_.trailPoints[b.offset], b.count}, view_, s_.scratch);
+        break;
+      case DynamicKind::Particles:
+        BuildParticles({&s_.particles[b.offset], b.count}, view_, s_.scratch);
+        break;
       case DynamicKind::Triangles:
         s_.scratch.assign(s_.triangles.begin() + b.offset, s_.triangles.begin() + b.offset + b.count);
         break;
-      case DynamicKind::Blobs: break;
+      case DynamicKind::Blobs:
+        break;
     }
     DrawVertices(s_.Material(b.material, s_.defaultDynamic));
   }

@@ -34,22 +34,32 @@ void Renderer::DestroyMaterial(MaterialHandle material) { s_->materials.Remove(m
 bool Renderer::SetFloat(MaterialHandle material, const std::string& name, float value) {
   MaterialSlot* m = s_->materials.Get(material);
   if (!m) return false;
-  if (name == MaterialProps::LineWidth) m->def.lineWidth = value;
-  else if (name == MaterialProps::Alpha) m->def.baseColor.a = value;
-  else if (name == MaterialProps::RampSteps) m->def.rampSteps = std::clamp(static_cast<int>(value), 1, 8);
-  else if (name == MaterialProps::RenderQueue) m->def.renderQueue = static_cast<int>(value);
-  else m->floats[name] = value;
+  if (name == MaterialProps::LineWidth)
+    m->def.lineWidth = value;
+  else if (name == MaterialProps::Alpha)
+    m->def.baseColor.a = value;
+  else if (name == MaterialProps::RampSteps)
+    m->def.rampSteps = std::clamp(static_cast<int>(value), 1, 8);
+  else if (name == MaterialProps::RenderQueue)
+    m->def.renderQueue = static_cast<int>(value);
+  else
+    m->floats[name] = value;
   return true;
 }
 
 bool Renderer::SetColor(MaterialHandle material, const std::string& name, Color value) {
   MaterialSlot* m = s_->materials.Get(material);
   if (!m) return false;
-  if (name == MaterialProps::Color) m->def.baseColor = value;
-  else if (name == MaterialProps::LineColor) m->def.lineColor = value;
-  else if (name == MaterialProps::EmissionColor) m->def.emissive = value;
-  else if (name == MaterialProps::ShadeColor) m->def.shadeColor = value;
-  else m->colors[name] = value;
+  if (name == MaterialProps::Color)
+    m->def.baseColor = value;
+  else if (name == MaterialProps::LineColor)
+    m->def.lineColor = value;
+  else if (name == MaterialProps::EmissionColor)
+    m->def.emissive = value;
+  else if (name == MaterialProps::ShadeColor)
+    m->def.shadeColor = value;
+  else
+    m->colors[name] = value;
   return true;
 }
 

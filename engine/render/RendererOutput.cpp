@@ -42,8 +42,8 @@ void Renderer::Present(Window& window, Color barColor) {
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
     // The window's rows run bottom-up, ours top-down: blit with the destination mirrored.
-    glBlitFramebuffer(0, 0, t->width, t->height, r.x, dh - r.y, r.x + r.width, dh - r.y - r.height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, t->width, t->height, r.x, dh - r.y, r.x + r.width, dh - r.y - r.height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   window.SwapAndPace();

@@ -40,8 +40,8 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string* error)
   std::unique_ptr<Window> w(new Window());
   w->def_ = def;
   w->fullscreen_ = def.fullscreen && !def.offscreen;
-  SDL_Window* sw = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
-                                    def.height, flags);
+  SDL_Window* sw =
+      SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
   if (!sw) {
     SetError(error, std::string("render: cannot create a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -55,8 +55,8 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string* error)
   }
   w->context_ = ctx;
   if (epoxy_gl_version() < 33) {
-    SetError(error, "render: OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) +
-                        "." + std::to_string(epoxy_gl_version() % 10));
+    SetError(error, "render: OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                        std::to_string(epoxy_gl_version() % 10));
     return nullptr;
   }
   SDL_GL_SetSwapInterval(def.vsync && !def.offscreen ? 1 : 0);
@@ -103,7 +103,9 @@ int Window::DrawableHeight() const {
   return h;
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_)); }
+void Window::MakeCurrent() {
+  SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
+}
 
 void Window::SwapAndPace() {
   if (!def_.offscreen) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));

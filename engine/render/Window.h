@@ -11,7 +11,7 @@ namespace engine {
 
 struct WindowDef {
   std::string title = "pomra";
-  int width = 540;   // window pixels, portrait by default
+  int width = 540;  // window pixels, portrait by default
   int height = 960;
   bool resizable = true;
   bool fullscreen = false;
@@ -57,7 +57,7 @@ class Window {
   void* window_ = nullptr;   // SDL_Window*
   void* context_ = nullptr;  // SDL_GLContext
   bool fullscreen_ = false;
-  uint64_t lastFrame_ = 0;   // performance counter of the previous present
+  uint64_t lastFrame_ = 0;  // performance counter of the previous present
 };
 
 }  // namespace engine

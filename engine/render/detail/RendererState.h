@@ -22,8 +22,8 @@ struct GpuMesh {
   int indexCount = 0;
   int vertexCount = 0;
   bool skinned = false;
-  Vector3 boundsCenter;     // mesh space, for transparent sorting and culling
-  float boundsRadius = 0;   // mesh space, around boundsCenter
+  Vector3 boundsCenter;    // mesh space, for transparent sorting and culling
+  float boundsRadius = 0;  // mesh space, around boundsCenter
   // Blend shapes, mixed on the CPU: base streams, targets and the weights of the last mix.
   std::vector<Vector3> basePositions, baseNormals;
   std::vector<MorphTargetData> morphs;
@@ -57,7 +57,7 @@ struct MeshDraw {
   int queue = 0;
   uint32_t boneOffset = 0, boneCount = 0;
   uint32_t morphOffset = 0, morphCount = 0;
-  Vector3 center;  // world
+  Vector3 center;     // world
   float radius = -1;  // world bounding sphere; < 0 = never culled (skinned)
 };
 
@@ -114,8 +114,8 @@ struct RendererState {
 
   // Uniform locations of the two programs.
   struct MeshUniforms {
-    GLint model, normalMat, viewProj, skinned, outline, color, tex, lit, steps, shade, emissive, lightDir,
-        lightColor, ambient, pointCount, pointPos, pointColor, outlinePass, lineColor;
+    GLint model, normalMat, viewProj, skinned, outline, color, tex, lit, steps, shade, emissive, lightDir, lightColor,
+        ambient, pointCount, pointPos, pointColor, outlinePass, lineColor;
   } mu{};
   struct DynamicUniforms {
     GLint viewProj, tex, color, emissive;

@@ -40,7 +40,11 @@ TEST(MeshCheck, NamesTheMeshAndTheBrokenStream) {
       {"index out of range", [](MeshData& m) { m.indices[2] = 3; }, "indices[2]"},
       {"short normals", [](MeshData& m) { m.normals.pop_back(); }, "normals"},
       {"short uvs", [](MeshData& m) { m.uvs.assign(2, {}); }, "uvs"},
-      {"joints without weights", [](MeshData& m) { m.joints.assign(3, {0, 0, 0, 0}); }, "weights"},
+      {"joints without weights",
+       [](MeshData& m) {
+         m.joints.assign(3, {0, 0, 0, 0});
+       },
+       "weights"},
       {"bone past the limit",
        [](MeshData& m) {
          m.joints.assign(3, {0, 0, 0, 0});
@@ -48,7 +52,10 @@ TEST(MeshCheck, NamesTheMeshAndTheBrokenStream) {
          m.joints[1][2] = 64;
        },
        "joints[1]"},
-      {"short morph deltas", [](MeshData& m) { m.morphTargets.push_back({"smile", {{0, 0, 0}}, {}}); },
+      {"short morph deltas",
+       [](MeshData& m) {
+         m.morphTargets.push_back({"smile", {{0, 0, 0}}, {}});
+       },
        "'smile'.positionDeltas"},
   };
   for (const BadCase& c : cases) {

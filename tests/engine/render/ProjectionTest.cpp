@@ -49,14 +49,32 @@ TEST_P(ViewConvention, PointsInFrontAreInsideAndScreenAxesMatchCameraAxes) {
   EXPECT_LT(px.y, 480.0f) << "pixel rows count down from the top";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cameras, ViewConvention,
-    ::testing::Values(
-        ConventionCase{"PerspectiveIdentity", ProjectionKind::Perspective, Quaternion::identity(), {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
-        ConventionCase{"PerspectiveYaw90", ProjectionKind::Perspective, Quaternion::Euler(0, 90, 0), {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        ConventionCase{"PerspectiveLookDown", ProjectionKind::Perspective, Quaternion::Euler(90, 0, 0), {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        ConventionCase{"OrthographicIdentity", ProjectionKind::Orthographic, Quaternion::identity(), {0, 0, 1}, {1, 0, 0}, {0, 1, 0}}),
-    [](const ::testing::TestParamInfo<ConventionCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cameras, ViewConvention,
+                         ::testing::Values(ConventionCase{"PerspectiveIdentity",
+                                                          ProjectionKind::Perspective,
+                                                          Quaternion::identity(),
+                                                          {0, 0, 1},
+                                                          {1, 0, 0},
+                                                          {0, 1, 0}},
+                                           ConventionCase{"PerspectiveYaw90",
+                                                          ProjectionKind::Perspective,
+                                                          Quaternion::Euler(0, 90, 0),
+                                                          {1, 0, 0},
+                                                          {0, 0, -1},
+                                                          {0, 1, 0}},
+                                           ConventionCase{"PerspectiveLookDown",
+                                                          ProjectionKind::Perspective,
+                                                          Quaternion::Euler(90, 0, 0),
+                                                          {0, -1, 0},
+                                                          {1, 0, 0},
+                                                          {0, 0, 1}},
+                                           ConventionCase{"OrthographicIdentity",
+                                                          ProjectionKind::Orthographic,
+                                                          Quaternion::identity(),
+                                                          {0, 0, 1},
+                                                          {1, 0, 0},
+                                                          {0, 1, 0}}),
+                         [](const ::testing::TestParamInfo<ConventionCase>& p) { return std::string(p.param.name); });
 
 TEST(Projection, BehindTheCameraHasNegativeWAndNoPixel) {
   CameraDef cam;
@@ -114,11 +132,11 @@ struct LetterboxCase {
 
 TEST(Letterbox, FitsAndCentres) {
   const LetterboxCase cases[] = {
-      {540, 960, 540, 960, {0, 0, 540, 960}},       // exact
-      {540, 960, 1080, 960, {270, 0, 540, 960}},    // wide window: bars left and right
-      {540, 960, 540, 1200, {0, 120, 540, 960}},    // tall window: bars top and bottom
-      {1080, 1920, 540, 960, {0, 0, 540, 960}},     // downscale
-      {540, 960, 0, 0, {0, 0, 0, 0}},               // minimised window
+      {540, 960, 540, 960, {0, 0, 540, 960}},     // exact
+      {540, 960, 1080, 960, {270, 0, 540, 960}},  // wide window: bars left and right
+      {540, 960, 540, 1200, {0, 120, 540, 960}},  // tall window: bars top and bottom
+      {1080, 1920, 540, 960, {0, 0, 540, 960}},   // downscale
+      {540, 960, 0, 0, {0, 0, 0, 0}},             // minimised window
   };
   for (const LetterboxCase& c : cases) {
     PixelRect r = LetterboxRect(c.srcW, c.srcH, c.dstW, c.dstH);

@@ -30,16 +30,16 @@ void PhysicsWorld::Impl::ApplyMassProps(BodyRec& b) {
   rb.setAngularFactor(b.def.freezeRotation ? 0.0f : 1.0f);
   rb.updateInertiaTensor();
   rb.setGravity(b.def.useGravity && !b.def.kinematic ? ToBt(gravity) : zero);
-  float ccdRadius = 0;
+  b.ccdRadius = 0;
   if (b.def.continuous && !b.def.kinematic && !b.children.empty()) {
     btVector3 lo, hi;
     b.compound->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 half = (hi - lo) * 0.5f;
-    ccdRadius = half[half.minAxis()];
+    b.ccdRadius = half[half.minAxis()];
   }
-  // Sweep a sphere well inside the shape once a step moves more than half of it.
-  rb.setCcdMotionThreshold(ccdRadius * 0.5f);
-  rb.setCcdSweptSphereRadius(ccdRadius * 0.6f);
+  // The library's own swept motion handles convex shapes only; ours are
+  // compounds, so the step does its own sweep (ClampFastMotion).
+  rb.setCcdMotionThreshold(0);
 }
 
 void PhysicsWorld::Impl::RebuildBody(uint32_t bodySlot) {

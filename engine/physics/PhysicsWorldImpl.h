@@ -49,6 +49,7 @@ struct BodyRec {
   uint32_t layerBits = 0;           // layers of the solid children
   uint64_t owner = 0;
   Vector3 kinematicVelocity;
+  float ccdRadius = 0;  // units; 0 = no swept motion
   bool inWorld = false;
 };
 
@@ -119,6 +120,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   void Detach(uint32_t colliderSlot);
 
   // Stepping.
+  void ClampFastMotion(uint32_t bodySlot, const btVector3& from);
   void GatherEvents();
 
   // Queries.

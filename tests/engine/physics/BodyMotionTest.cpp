@@ -13,6 +13,7 @@ struct WallCase {
   float speed;          // units/s, set every step
   float wallHalfWidth;  // units along the motion
   bool meshWall;
+  float radius = 0.3f;  // of the moving sphere
 };
 
 class DrivenIntoWall : public ::testing::TestWithParam<WallCase> {};
@@ -25,8 +26,9 @@ TEST_P(DrivenIntoWall, StopsAtTheWall) {
   ColliderId wall = c.meshWall ? world.CreateCollider(MeshWall(3.0f, 5.0f, 11))
                                : world.CreateCollider(Box({3.0f + c.wallHalfWidth, 0, 0}, {c.wallHalfWidth, 2, 5}, 11));
   ASSERT_TRUE(wall.valid());
-  const float radius = 0.3f;
-  BodyHandle body = MakeBody(world, Sphere({0, 0, 0}, radius, 9));
+  const float radius = c.radius;
+  // Starting at 0.3 puts fast small spheres one step short of the wall, then past it.
+  BodyHandle body = MakeBody(world, Sphere({0.3f, 0, 0}, radius, 9));
   for (int i = 0; i < 100; ++i) {
     world.SetLinearVelocity(body.body, {c.speed, 0, 0});
     world.Step(kDt);
@@ -34,6 +36,8 @@ TEST_P(DrivenIntoWall, StopsAtTheWall) {
   const Vector3 p = world.GetBodyPosition(body.body);
   EXPECT_LT(p.x, 3.0f - radius + 0.05f);
   EXPECT_GT(p.x, 3.0f - radius - 0.1f) << "it reached the wall";
+  // Meshes are two-sided: even a body that slipped through would be held on
+  // the far side, so compare against the near face above.
   EXPECT_NEAR(p.y, 0, 1e-3f);
   EXPECT_NEAR(p.z, 0, 1e-3f);
 }
@@ -42,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, DrivenIntoWall,
                          ::testing::Values(WallCase{"Walk", 3, 0.5f, false}, WallCase{"Run", 10, 0.5f, false},
                                            WallCase{"KnockbackOnThinBox", 24, 0.02f, false},
                                            WallCase{"BulletOnThinBox", 30, 0.02f, false},
-                                           WallCase{"RunIntoMesh", 10, 0, true}, WallCase{"BulletIntoMesh", 30, 0, true}),
+                                           WallCase{"RunIntoMesh", 10, 0, true}, WallCase{"BulletIntoMesh", 30, 0, true},
+                                           WallCase{"SmallBulletOnThinBox", 30, 0.02f, false, 0.1f},
+                                           WallCase{"SmallBulletIntoMesh", 30, 0, true, 0.1f}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Collisions, EnterCarriesPointAndNormalThenExitWhenLeaving) {

@@ -34,8 +34,9 @@ struct MaterialDef {
   int rampSteps = 3;                           // "_RampSteps": 2 or 3 bands of light
   Color shadeColor{0.5f, 0.48f, 0.62f, 1.0f};  // "_ShadeColor": light multiplier in the darkest band
   Color emissive = Color::black();             // "_EmissionColor": added after lighting
-  float lineWidth = 0.0f;                      // "_LineWidth": outline thickness in world units; 0 = none
-  Color lineColor = Color::black();            // "_LineColor"
+  Vector4 uvTransform{1, 1, 0, 0};   // "_MainTex_ST" (as a colour r, g, b, a): uv * (x, y) + (z, w); scrolling
+  float lineWidth = 0.0f;            // "_LineWidth": outline thickness in world units; 0 = none
+  Color lineColor = Color::black();  // "_LineColor"
   int renderQueue = RenderQueues::Opaque;
   BlendMode blend = BlendMode::Opaque;
   CullMode cull = CullMode::Back;
@@ -53,6 +54,7 @@ inline constexpr const char* LineWidth = "_LineWidth";
 inline constexpr const char* Alpha = "_Alpha";  // base colour alpha
 inline constexpr const char* RampSteps = "_RampSteps";
 inline constexpr const char* RenderQueue = "_RenderQueue";
+inline constexpr const char* MainTexST = "_MainTex_ST";
 }  // namespace MaterialProps
 
 }  // namespace engine

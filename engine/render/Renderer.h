@@ -66,6 +66,9 @@ class Renderer {
   TextureHandle CreateTexture(const Image& image, const TextureDef& def = {});
   TextureHandle CreateTexture(int width, int height, const uint8_t* rgba, const TextureDef& def = {});
   TextureHandle LoadTexture(const std::string& pngPath, const TextureDef& def = {}, std::string* error = nullptr);
+  // Replaces a `width` x `height` block at (x, y) (top-left origin), e.g. glyphs added to a font atlas.
+  // False when the handle is stale or the block leaves the texture.
+  bool UpdateTexture(TextureHandle texture, int x, int y, int width, int height, const uint8_t* rgba);
   void DestroyTexture(TextureHandle texture);
   Vector2 TextureSize(TextureHandle texture) const;  // pixels, zero for a stale handle
 
@@ -90,7 +93,8 @@ class Renderer {
   void BeginFrame();  // forgets last frame's submissions, lights and stats
   void SetAmbient(Color ambient);
   void SetDirectionalLight(const DirectionalLightDef& light);
-  void AddPointLight(const PointLightDef& light);  // beyond kMaxPointLights the nearest-first rule is the caller's
+  // At most kMaxPointLights per frame; later ones are ignored, so add the nearest first.
+  void AddPointLight(const PointLightDef& light);
   void Submit(const DrawItem& item);
   void SubmitBlobShadow(const BlobShadowDef& shadow);
   void SubmitLine(const LineDef& line);

@@ -213,6 +213,7 @@ class CameraPass {
     // Opaque surfaces always cover fully, so a viewer's render texture has no holes in its alpha.
     const float alpha = mat.blend == BlendMode::Opaque ? 1.0f : mat.baseColor.a;
     glUniform4f(u.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, alpha);
+    glUniform4f(u.uvST, mat.uvTransform.x, mat.uvTransform.y, mat.uvTransform.z, mat.uvTransform.w);
     glUniform1i(u.lit, mat.toon ? 1 : 0);
     glUniform1f(u.steps, static_cast<float>(mat.rampSteps));
     glUniform3f(u.shade, mat.shadeColor.r, mat.shadeColor.g, mat.shadeColor.b);

@@ -58,6 +58,8 @@ bool Renderer::SetColor(MaterialHandle material, const std::string& name, Color 
     m->def.emissive = value;
   else if (name == MaterialProps::ShadeColor)
     m->def.shadeColor = value;
+  else if (name == MaterialProps::MainTexST)
+    m->def.uvTransform = {value.r, value.g, value.b, value.a};
   else
     m->colors[name] = value;
   return true;
@@ -81,6 +83,10 @@ Color Renderer::GetColor(MaterialHandle material, const std::string& name, Color
   if (name == MaterialProps::LineColor) return m->def.lineColor;
   if (name == MaterialProps::EmissionColor) return m->def.emissive;
   if (name == MaterialProps::ShadeColor) return m->def.shadeColor;
+  if (name == MaterialProps::MainTexST) {
+    const Vector4& t = m->def.uvTransform;
+    return {t.x, t.y, t.z, t.w};
+  }
   auto it = m->colors.find(name);
   return it == m->colors.end() ? fallback : it->second;
 }

@@ -139,6 +139,17 @@ TextureHandle Renderer::LoadTexture(const std::string& pngPath, const TextureDef
   return CreateTexture(img, def);
 }
 
+bool Renderer::UpdateTexture(TextureHandle texture, int x, int y, int width, int height, const uint8_t* rgba) {
+  const GpuTexture* t = s_->textures.Get(texture);
+  if (!t || t->ownedByTarget || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t->width ||
+      y + height > t->height)
+    return false;
+  glBindTexture(GL_TEXTURE_2D, t->id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return true;
+}
+
 void Renderer::DestroyTexture(TextureHandle texture) {
   GpuTexture* t = s_->textures.Get(texture);
   if (!t || t->ownedByTarget || texture == s_->white || texture == s_->blob) return;

@@ -18,6 +18,7 @@ uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform int uSkinned;
 uniform float uOutline;
+uniform vec4 uUvST;
 layout(std140) uniform Bones { mat4 uBones[64]; };
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -37,7 +38,7 @@ void main() {
   wp.xyz += wn * uOutline;
   vWorldPos = wp.xyz;
   vNormal = wn;
-  vUv = aUv;
+  vUv = aUv * uUvST.xy + uUvST.zw;
   vColor = aColor;
   gl_Position = uViewProj * wp;
 }

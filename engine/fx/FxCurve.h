@@ -1,41 +1,14 @@
 #pragma once
-// Authored curves for effects: a keyed Hermite curve and the "constant, random
-// between two, or curve" value most particle settings take.
+// The "constant, random between two, or curve" value most effect settings take.
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Archive.h"
+#include "engine/core/Curve.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-
-struct Keyframe {
-  float time = 0;        // position on the curve's axis (usually 0..1 of a lifetime)
-  float value = 0;
-  float inTangent = 0;   // slope arriving at this key (value per time unit)
-  float outTangent = 0;  // slope leaving this key
-};
-
-// Piecewise cubic Hermite curve. Outside its first and last key it holds the
-// end values. An empty curve evaluates to 0.
-class AnimationCurve {
- public:
-  AnimationCurve() = default;
-  explicit AnimationCurve(std::vector<Keyframe> keys);
-
-  // A straight line from (t0, v0) to (t1, v1), tangents set to its slope.
-  static AnimationCurve Linear(float t0, float v0, float t1, float v1);
-  static AnimationCurve Constant(float value);
-
-  float Evaluate(float t) const;
-
-  void AddKey(Keyframe key);  // kept sorted by time
-  const std::vector<Keyframe>& keys() const { return keys_; }
-  bool empty() const { return keys_.empty(); }
-
- private:
-  std::vector<Keyframe> keys_;
-};
 
 enum class CurveMode : uint8_t {
   Constant,                  // `constantMax`
@@ -62,6 +35,11 @@ struct MinMaxCurve {
 
   // t: normalised time 0..1; random01: the particle's own pick in [0, 1).
   float Evaluate(float t, float random01 = 0) const;
+
+  void Serialize(Archive& ar) {
+    ar("mode", mode)("constantMin", constantMin)("constantMax", constantMax)("curveMin", curveMin)("curve", curve)(
+        "multiplier", multiplier);
+  }
 };
 
 }  // namespace engine

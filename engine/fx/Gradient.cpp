@@ -26,8 +26,17 @@ Value SampleKeys(const std::vector<Key>& keys, float t, GradientMode mode, Value
 
 Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas, GradientMode mode)
     : colors_(std::move(colors)), alphas_(std::move(alphas)), mode_(mode) {
+  SortKeys();
+}
+
+void Gradient::SortKeys() {
   std::stable_sort(colors_.begin(), colors_.end(), [](auto& a, auto& b) { return a.time < b.time; });
   std::stable_sort(alphas_.begin(), alphas_.end(), [](auto& a, auto& b) { return a.time < b.time; });
+}
+
+void Gradient::Serialize(Archive& ar) {
+  ar("colorKeys", colors_)("alphaKeys", alphas_)("mode", mode_);
+  if (ar.IsReading()) SortKeys();
 }
 
 Gradient Gradient::TwoColors(Color a, Color b) { return Gradient({{a, 0}, {b, 1}}, {{a.a, 0}, {b.a, 1}}); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Archive.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -12,11 +13,13 @@ namespace engine {
 struct GradientColorKey {
   Color color;     // alpha ignored
   float time = 0;  // 0..1
+  void Serialize(Archive& ar) { ar("color", color)("time", time); }
 };
 
 struct GradientAlphaKey {
   float alpha = 1;  // 0..1
   float time = 0;   // 0..1
+  void Serialize(Archive& ar) { ar("alpha", alpha)("time", time); }
 };
 
 enum class GradientMode : uint8_t { Blend, Fixed };
@@ -36,7 +39,11 @@ class Gradient {
   const std::vector<GradientAlphaKey>& alphaKeys() const { return alphas_; }
   GradientMode mode() const { return mode_; }
 
+  void Serialize(Archive& ar);
+
  private:
+  void SortKeys();
+
   std::vector<GradientColorKey> colors_;
   std::vector<GradientAlphaKey> alphas_;
   GradientMode mode_ = GradientMode::Blend;
@@ -61,6 +68,8 @@ struct MinMaxGradient {
   static MinMaxGradient FromGradient(Gradient g);
 
   Color Evaluate(float t, float random01 = 0) const;
+
+  void Serialize(Archive& ar) { ar("mode", mode)("colorMin", colorMin)("colorMax", colorMax)("gradient", gradient); }
 };
 
 }  // namespace engine

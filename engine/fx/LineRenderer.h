@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Archive.h"
 #include "engine/core/Math.h"
 #include "engine/fx/FxCurve.h"
 #include "engine/fx/FxVertex.h"
@@ -26,6 +27,13 @@ struct LineRendererDef {
   bool useColorGradient = false;   // true: `colorGradient` instead of start and end colours
   Gradient colorGradient;
   LineTextureMode textureMode = LineTextureMode::Stretch;
+
+  void Serialize(Archive& ar) {
+    ar("enabled", enabled)("positions", positions)("useWorldSpace", useWorldSpace)("loop", loop)(
+        "startWidth", startWidth)("endWidth", endWidth)("widthCurve", widthCurve)("widthMultiplier", widthMultiplier)(
+        "startColor", startColor)("endColor", endColor)("useColorGradient", useColorGradient)(
+        "colorGradient", colorGradient)("textureMode", textureMode);
+  }
 };
 
 class LineRenderer {

@@ -13,7 +13,8 @@ namespace {
 // (7 and 8 are taken by the texture sheet in ParticleVertices.cpp.)
 enum Channel : uint32_t { kVelX = 1, kVelY, kVelZ, kColor, kSize, kRotation };
 
-constexpr float kMinDuration = 0.05f;  // seconds; keeps a cycle from being empty
+constexpr float kMinDuration = 0.05f;       // seconds; keeps a cycle from being empty
+constexpr float kMinBurstInterval = 0.001f;  // seconds; bounds the firings looked at per step
 
 }  // namespace
 
@@ -166,10 +167,18 @@ void ParticleSystem::Advance(float dt) {
     float duration = std::max(def_.duration, kMinDuration);
     while (remaining > 0.0f) {
       float t0 = time_;
-      float t1 = std::min(t0 + remaining, duration);
-      remaining -= t1 - t0;
-      EmitOverInterval(t0, t1, remaining);
-      time_ = t1;
+      float left = duration - t0;
+      if (remaining < left) {
+        // Consumed whole: subtracting the rounded segment could leave a residue
+        // too small to ever move the clock.
+        time_ = t0 + remaining;
+        EmitOverInterval(t0, time_, 0);
+        remaining = 0;
+      } else {
+        remaining -= left;
+        EmitOverInterval(t0, duration, remaining);
+        time_ = duration;
+      }
       if (time_ >= duration) {
         if (!def_.looping) {
           emitting_ = false;
@@ -195,7 +204,7 @@ void ParticleSystem::EmitOverInterval(float t0, float t1, float tailAfter) {
 
   for (const Burst& b : def_.emission.bursts) {
     int cycles = b.cycles;
-    float interval = b.interval;
+    float interval = b.interval > 0.0f ? std::max(b.interval, kMinBurstInterval) : b.interval;
     if (interval <= 0.0f) {
       // All firings at once.
       interval = duration;
@@ -216,7 +225,8 @@ void ParticleSystem::EmitOverInterval(float t0, float t1, float tailAfter) {
 
   float rate = def_.emission.rateOverTime.Evaluate(t0 / duration, rng_.Value01());
   if (rate <= 0.0f) return;
-  rateAccumulator_ += rate * (t1 - t0);
+  // More than the cap could never be alive at once; don't count them one by one.
+  rateAccumulator_ = std::min(rateAccumulator_ + rate * (t1 - t0), static_cast<float>(std::max(def_.maxParticles, 1)));
   while (rateAccumulator_ >= 1.0f) {
     rateAccumulator_ -= 1.0f;
     // The moment the count crossed a whole particle, so steady streams stay evenly spaced.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Archive.h"
 #include "engine/core/Math.h"
 #include "engine/fx/FxCurve.h"
 #include "engine/fx/Gradient.h"
@@ -43,6 +44,11 @@ struct ShapeDef {
   Vector3 rotation;                   // degrees, Euler rotation of the shape
   Vector3 scale{1, 1, 1};             // the shape's own scale
   float randomDirectionAmount = 0;    // 0..1, blend of the shape's direction toward a random one
+  void Serialize(Archive& ar) {
+    ar("enabled", enabled)("type", type)("radius", radius)("radiusThickness", radiusThickness)("angle", angle)(
+        "arc", arc)("boxSize", boxSize)("position", position)("rotation", rotation)("scale", scale)(
+        "randomDirectionAmount", randomDirectionAmount);
+  }
 };
 
 struct Burst {
@@ -52,6 +58,10 @@ struct Burst {
   int cycles = 1;          // firings per system cycle; 0 = every interval until the cycle ends
   float interval = 0.01f;  // seconds between firings
   float probability = 1;   // 0..1, chance that a firing happens
+  void Serialize(Archive& ar) {
+    ar("time", time)("minCount", minCount)("maxCount", maxCount)("cycles", cycles)("interval", interval)(
+        "probability", probability);
+  }
 };
 
 struct EmissionDef {
@@ -59,27 +69,34 @@ struct EmissionDef {
   MinMaxCurve rateOverTime{10};    // particles/s, curves over the system's cycle
   MinMaxCurve rateOverDistance{0}; // particles per unit the emitter moves
   std::vector<Burst> bursts;
+  void Serialize(Archive& ar) {
+    ar("enabled", enabled)("rateOverTime", rateOverTime)("rateOverDistance", rateOverDistance)("bursts", bursts);
+  }
 };
 
 struct VelocityOverLifetimeDef {
   bool enabled = false;
   MinMaxCurve x{0}, y{0}, z{0};  // units/s added to the particle's motion, over its life
   SimulationSpace space = SimulationSpace::Local;
+  void Serialize(Archive& ar) { ar("enabled", enabled)("x", x)("y", y)("z", z)("space", space); }
 };
 
 struct ColorOverLifetimeDef {
   bool enabled = false;
   MinMaxGradient color;  // multiplies the start colour, over the particle's life
+  void Serialize(Archive& ar) { ar("enabled", enabled)("color", color); }
 };
 
 struct SizeOverLifetimeDef {
   bool enabled = false;
   MinMaxCurve size = MinMaxCurve::FromCurve(AnimationCurve::Linear(0, 1, 1, 0));  // factor on the start size
+  void Serialize(Archive& ar) { ar("enabled", enabled)("size", size); }
 };
 
 struct RotationOverLifetimeDef {
   bool enabled = false;
   MinMaxCurve angularVelocity{45};  // degrees/s about the view axis
+  void Serialize(Archive& ar) { ar("enabled", enabled)("angularVelocity", angularVelocity); }
 };
 
 struct CollisionDef {
@@ -91,6 +108,10 @@ struct CollisionDef {
   float bounce = 1;                     // 0..1, share of the normal speed kept after a hit
   float dampen = 0;                     // 0..1, share of the speed lost after a hit
   bool sendCollisionMessages = false;   // record events and tell the listener
+  void Serialize(Archive& ar) {
+    ar("enabled", enabled)("collidesWith", collidesWith)("radiusScale", radiusScale)("lifetimeLoss", lifetimeLoss)(
+        "killOnHit", killOnHit)("bounce", bounce)("dampen", dampen)("sendCollisionMessages", sendCollisionMessages);
+  }
 };
 
 struct TextureSheetDef {
@@ -99,6 +120,10 @@ struct TextureSheetDef {
   MinMaxCurve frameOverTime = MinMaxCurve::FromCurve(AnimationCurve::Linear(0, 0, 1, 1));  // 0..1 of all frames
   MinMaxCurve startFrame{0};  // frames, added before wrapping
   float cycles = 1;           // times the sheet plays over a particle's life
+  void Serialize(Archive& ar) {
+    ar("enabled", enabled)("tilesX", tilesX)("tilesY", tilesY)("frameOverTime", frameOverTime)("startFrame", startFrame)(
+        "cycles", cycles);
+  }
 };
 
 enum class ParticleRenderMode : uint8_t {
@@ -111,6 +136,7 @@ struct ParticleRenderDef {
   ParticleRenderMode mode = ParticleRenderMode::Billboard;
   float lengthScale = 2;  // stretched: length as a multiple of the size
   float speedScale = 0;   // stretched: extra length per unit/s of speed
+  void Serialize(Archive& ar) { ar("mode", mode)("lengthScale", lengthScale)("speedScale", speedScale); }
 };
 
 struct ParticleSystemDef {
@@ -140,6 +166,17 @@ struct ParticleSystemDef {
   CollisionDef collision;
   TextureSheetDef textureSheet;
   ParticleRenderDef renderer;
+
+  void Serialize(Archive& ar) {
+    ar("duration", duration)("looping", looping)("prewarm", prewarm)("startDelay", startDelay)(
+        "startLifetime", startLifetime)("startSpeed", startSpeed)("startSize", startSize)("startRotation", startRotation)(
+        "startColor", startColor)("gravityModifier", gravityModifier)("gravity", gravity)(
+        "simulationSpace", simulationSpace)("scalingMode", scalingMode)("playOnAwake", playOnAwake)(
+        "maxParticles", maxParticles)("emission", emission)("shape", shape)("velocityOverLifetime", velocityOverLifetime)(
+        "colorOverLifetime", colorOverLifetime)("sizeOverLifetime", sizeOverLifetime)(
+        "rotationOverLifetime", rotationOverLifetime)("collision", collision)("textureSheet", textureSheet)(
+        "renderer", renderer);
+  }
 };
 
 }  // namespace engine

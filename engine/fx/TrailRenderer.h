@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Archive.h"
 #include "engine/core/Math.h"
 #include "engine/fx/FxCurve.h"
 #include "engine/fx/FxVertex.h"
@@ -23,6 +24,12 @@ struct TrailRendererDef {
   Gradient colorGradient;         // over 0 (emitter) .. 1 (oldest)
   bool emitting = true;
   LineTextureMode textureMode = LineTextureMode::Stretch;
+
+  void Serialize(Archive& ar) {
+    ar("time", time)("minVertexDistance", minVertexDistance)("startWidth", startWidth)("endWidth", endWidth)(
+        "widthCurve", widthCurve)("widthMultiplier", widthMultiplier)("colorGradient", colorGradient)(
+        "emitting", emitting)("textureMode", textureMode);
+  }
 };
 
 class TrailRenderer {

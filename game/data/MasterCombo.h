@@ -64,8 +64,4 @@ class MasterCombo : public MasterBase<MasterComboEntity> {
   std::map<ComboType, size_t> _dic;
 };
 
-// origin x value as MulValue computes it; shared with the other exact
-// percentage helpers of the tables.
-int MulDecimal7(int origin, float value);
-
 }  // namespace pomra

@@ -3,7 +3,7 @@
 
 #include "game/data/SaveStagePauseData.h"
 #include "game/data/SaveUserData.h"
-#include "game/frame/EnumNames.h"
+#include "game/frame/Utils.h"
 
 namespace pomra {
 
@@ -73,7 +73,7 @@ void SaveStagePauseData::Set(const StagePauseSource& s) {
   SkillTypes.clear();
   SkillLevels.clear();
   if (s.skillLevel) {
-    for (SkillType skill : all) {
+    for (SkillType skill : Utils::GetArray<SkillType>()) {
       int level = s.skillLevel(skill);
       if (level > 0) {
         SkillTypes.push_back(skill);

@@ -162,12 +162,6 @@ bool PhysicsWorld::AttachCollider(BodyId body, ColliderId collider) {
     w.Fail(fmt::format("AttachCollider: collider '{}' is a mesh; meshes stay static", c->def.name));
     return false;
   }
-  if (!b->colliders.empty() && b->owner != c->def.owner) {
-    w.Fail(fmt::format("AttachCollider: collider '{}' has owner {}, body '{}' belongs to {}", c->def.name, c->def.owner,
-                       b->def.name, b->owner));
-    return false;
-  }
-  b->owner = c->def.owner;
   c->localPose = b->rb->getWorldTransform().inverse() * MakeTransform(c->position, c->rotation);
   c->body = body;
   b->colliders.push_back(collider.index);

@@ -190,8 +190,8 @@ void PhysicsWorld::Step(float dt) {
       btTransform t = b->rb->getWorldTransform();
       t.setOrigin(t.getOrigin() + ToBt(b->kinematicVelocity) * dt);
       b->rb->setWorldTransform(t);
+      w.SyncRiders(*b, false);  // everything else was synced when it last moved
     }
-    w.SyncRiders(*b, false);
   }
   std::vector<std::pair<uint32_t, btVector3>> swept;
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {

@@ -8,6 +8,11 @@
 // A body gathers one or more colliders into one moving thing; its solid
 // colliders form its shape and its trigger colliders ride along with it.
 //
+// Which pairs report: any pair with a trigger, unless both sides are static;
+// solid pairs only when one side is a dynamic body (kinematic bodies pass
+// through walls and each other silently, as the caller steers them). A body's
+// own colliders never pair, and the layer matrix applies to every pair.
+//
 // Not thread-safe. Same calls in the same order give bit-identical results.
 
 #include <memory>
@@ -61,8 +66,9 @@ class PhysicsWorld {
   void DestroyBody(BodyId id);
   bool IsValid(BodyId id) const;
   // The collider keeps its current world pose, so its placement relative to the
-  // body is fixed from now on. It must share the owner of the body's other
-  // colliders and cannot be a mesh. Returns false (and sets LastError) otherwise.
+  // body is fixed from now on. Each collider keeps reporting its own owner, so
+  // colliders of child objects may join their parent's body. Meshes cannot
+  // join. Returns false (and sets LastError) when the collider cannot join.
   bool AttachCollider(BodyId body, ColliderId collider);
   void DetachCollider(ColliderId collider);  // becomes static where it is
 

@@ -47,7 +47,6 @@ struct BodyRec {
   std::vector<uint32_t> colliders;  // attached collider slots, in attach order
   std::vector<uint32_t> children;   // compound child index -> collider slot
   uint32_t layerBits = 0;           // layers of the solid children
-  uint64_t owner = 0;
   Vector3 kinematicVelocity;
   float ccdRadius = 0;  // units; 0 = no swept motion
   bool inWorld = false;

@@ -184,8 +184,9 @@ TEST(Bodies, CompoundReportsEachColliderAndTeleportMovesAll) {
   ColliderId head = world.CreateCollider(Sphere({0, 0, 2}, 0.3f, 10, 42));
   ASSERT_TRUE(world.AttachCollider(body, torso));
   ASSERT_TRUE(world.AttachCollider(body, head));
-  ColliderId other = world.CreateCollider(Sphere({0, 0, 1}, 0.3f, 0, 43));
-  EXPECT_FALSE(world.AttachCollider(body, other)) << "another owner's collider";
+  // A child object's strike volume joins the body but keeps its own owner.
+  ColliderId claw = world.CreateCollider(Sphere({0, 0, -2}, 0.3f, 9, 43, true));
+  ASSERT_TRUE(world.AttachCollider(body, claw));
 
   world.SetBodyPose(body, {10, 0, 0}, {});
   EXPECT_NEAR(world.GetColliderPosition(head).x, 10.0f, 1e-5f);
@@ -198,6 +199,14 @@ TEST(Bodies, CompoundReportsEachColliderAndTeleportMovesAll) {
   world.Step(kDt);
   EXPECT_TRUE(HasEvent(world, T::TriggerEnter, probe, head));
   EXPECT_FALSE(HasEvent(world, T::TriggerEnter, probe, torso));
+
+  ColliderId victim = world.CreateCollider(Sphere({10, 0, -2.5f}, 0.3f, 8, 45));
+  world.Step(kDt);
+  bool clawHit = false;
+  for (const PhysicsEvent& e : world.Events()) {
+    if (e.type == T::TriggerEnter && e.a == claw && e.b == victim) clawHit = e.ownerA == 43 && e.ownerB == 45;
+  }
+  EXPECT_TRUE(clawHit) << "the claw reports its own owner, even against a static collider";
 }
 
 TEST(Bodies, DestroyedBodyLeavesItsCollidersStaticWhereTheyWere) {

@@ -15,6 +15,17 @@
 // mesh, and streamed to the mesh's position/normal buffer; a mesh drawn with
 // two different weight sets in one frame is re-mixed for each draw.
 //
+// A component layer drives it like this: a MeshRenderer submits a DrawItem
+// each frame with its transform's world matrix and layer; a
+// SkinnedMeshRenderer adds the bone matrices (joint world matrix times
+// inverse bind, in the mesh's space) and blend-shape weights; a Camera
+// component fills a CameraDef from its transform; a Light calls
+// SetDirectionalLight / AddPointLight; a LineRenderer calls SubmitLine or
+// SubmitTrail; the fx module hands over particle quads or ready triangles.
+//
+// Colours are used as they are written (no sRGB conversion): the palette is
+// authored as it should look on screen.
+//
 // Picture orientation: every texture's first row is the image's top (v = 0),
 // render targets included, so a render texture shows upright on a UI quad and
 // read-backs need no flip.

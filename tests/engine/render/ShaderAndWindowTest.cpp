@@ -69,5 +69,40 @@ TEST_F(ShaderAndWindow, MeshesOutsideTheViewAreNotDrawn) {
   EXPECT_EQ(r->Stats().drawCalls, 1);
 }
 
+TEST_F(ShaderAndWindow, AFrameWithEveryKindOfItemLeavesNoGlError) {
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  MeshData skinned = SphereMesh(1);
+  BindAll(skinned, 3);
+  skinned.morphTargets.push_back({"puff", std::vector<Vector3>(skinned.vertexCount(), {0, 0.1f, 0}), {}});
+  MeshHandle mesh = r->CreateMesh(skinned);
+  MaterialDef outlined = Flat(Color::white(), true);
+  outlined.lineWidth = 0.05f;
+  MaterialHandle m = r->CreateMaterial(outlined);
+  const Matrix4x4 bones[4];
+  const float weights[1] = {0.5f};
+  RenderTargetHandle rt = r->CreateRenderTarget(128, 128);
+  r->AddPointLight({});
+  r->Submit({mesh, m, Matrix4x4::identity(), 0, bones, weights});
+  r->SubmitBlobShadow({});
+  r->SubmitLine({});
+  const TrailPoint trail[] = {{{0, 0, 0}}, {{1, 0, 0}}};
+  r->SubmitTrail(trail, {});
+  const ParticleQuad quad;
+  r->SubmitParticles(std::span(&quad, 1), {});
+  CameraDef cams[2] = {FrontCamera(), FrontCamera()};
+  cams[0].target = rt;
+  cams[1].projection = ProjectionKind::Orthographic;
+  cams[1].clear = ClearMode::DepthOnly;
+  r->RenderCameras(cams);
+  r->SubmitSprite({{0, 0, 64, 64}, {0, 0, 1, 1}, r->TargetTexture(rt), Color::white(), {0, 0, 32, 32}});
+  r->RenderUi();
+  r->Present(*SharedGl().window);
+  r->ReadPixels(rt);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(r->Stats().cameras, 2);
+  r->DestroyRenderTarget(rt);
+}
+
 }  // namespace
 }  // namespace engine::testing

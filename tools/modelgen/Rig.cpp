@@ -58,12 +58,12 @@ int ModelAssembler::AddMaterial(MaterialData m) {
   return static_cast<int>(model_.materials.size() - 1);
 }
 
-int ModelAssembler::AddMesh(std::string nodeName, MeshData mesh, int material) {
+int ModelAssembler::AddMesh(std::string nodeName, MeshData mesh, int material, int parent) {
   mesh.name = nodeName;
   mesh.material = material;
   NodeData n;
   n.name = std::move(nodeName);
-  n.parent = 0;
+  n.parent = parent < 0 ? 0 : parent;
   n.mesh = static_cast<int>(model_.meshes.size());
   n.skin = mesh.skinned() ? skin_ : -1;
   model_.meshes.push_back(std::move(mesh));

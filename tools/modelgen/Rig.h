@@ -33,8 +33,8 @@ class ModelAssembler {
   void AddRig(const Rig& rig);
   // Adds a material and returns its index.
   int AddMaterial(MaterialData m);
-  // Adds a mesh node under the root; skinned to the rig when the mesh has joints.
-  int AddMesh(std::string nodeName, MeshData mesh, int material = 0);
+  // Adds a mesh node under `parent` (-1 = root); skinned to the rig when the mesh has joints.
+  int AddMesh(std::string nodeName, MeshData mesh, int material = 0, int parent = -1);
   // Adds a plain node (a marker such as a gate or a muzzle) under `parent` (-1 = root).
   int AddNode(std::string nodeName, Vector3 position, int parent = -1);
   ModelData& model() { return model_; }

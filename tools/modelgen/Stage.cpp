@@ -1,4 +1,369 @@
+// Everything on a floor besides characters: gold pieces, the heal, the goal
+// and its gates, gimmick statues, floor tiles (1 x 1 units, top face at
+// y = 0), wall blocks (1 x 1 x 1 on the ground), water and dressing.
+
+#include <cstdio>
+
 #include "tools/modelgen/Catalogue.h"
+#include "tools/modelgen/Rig.h"
+#include "tools/modelgen/Shapes.h"
+
 namespace modelgen {
-std::vector<GeneratedModel> BuildStageModels() { return {}; }
+namespace {
+
+GeneratedModel Simple(const std::string& path, const std::string& name, MeshData mesh,
+                      const MaterialData* material = nullptr) {
+  ModelAssembler m(name);
+  const int mat = material ? m.AddMaterial(*material) : 0;
+  m.AddMesh(name, std::move(mesh), mat);
+  return {path, m.Finish()};
 }
+
+MeshData Coin() {
+  // Stands upright facing +z, so a spin about y shows it flashing.
+  MeshBuilder b;
+  b.Paint(Hex(0xFFC83A));
+  Rod(b, {0, 0.25f, -0.025f}, {0, 0.25f, 0.025f}, 0.18f, 0.18f, 14);
+  b.Paint(Hex(0xFFF0A0));
+  for (float z : {-0.03f, 0.03f}) {
+    b.Place({0, 0.25f, z});
+    b.Extrude(StarOutline(5, 0.1f, 0.045f), 0.02f);
+  }
+  return b.Build();
+}
+
+MeshData Heart() {
+  MeshBuilder b;
+  b.Paint(Hex(0xFF4A7A));
+  b.Place({0, 0.4f, 0});
+  b.Extrude(HeartOutline(0.5f), 0.16f);
+  b.Paint(Hex(0xFFD0E0));
+  Ellipsoid(b, {-0.1f, 0.5f, 0.08f}, {0.06f, 0.04f, 0.02f}, 6, 4);
+  return b.Build();
+}
+
+MeshData Potion() {
+  MeshBuilder b;
+  b.Paint(Hex(0xFF5A8A));
+  b.Lathe({{0.0f, 0.0f}, {0.14f, 0.0f}, {0.18f, 0.08f}, {0.18f, 0.2f}, {0.08f, 0.3f}, {0.06f, 0.34f}, {0.0f, 0.34f}},
+          12);
+  b.Paint(Hex(0x8A5A3C));
+  b.Place({0, 0.33f, 0});
+  b.Cylinder(0.055f, 0.06f, 8);
+  b.Paint(Hex(0xFFFFFF));
+  Ellipsoid(b, {-0.08f, 0.15f, 0.12f}, {0.03f, 0.05f, 0.02f}, 6, 4);
+  return b.Build();
+}
+
+// A gate leaf hinged at its node; it spans toward the goal's centre along x.
+MeshData GateLeaf(float side) {
+  MeshBuilder b;
+  b.Paint(Hex(0xB8C0D8));
+  Rod(b, {0, 0, 0}, {0, 1.6f, 0}, 0.12f, 0.1f, 8);
+  b.Paint(Hex(0xFFD23F));
+  Ellipsoid(b, {0, 1.7f, 0}, {0.14f, 0.14f, 0.14f}, 8, 6);
+  b.Paint(Hex(0x5A7AE8));
+  BoxAt(b, {-side * 0.45f, 0.7f, 0}, {0.8f, 1.2f, 0.08f});
+  b.Paint(Hex(0xFFFFFF));
+  b.Place({-side * 0.45f, 0.8f, 0.05f});
+  b.Extrude(StarOutline(5, 0.18f, 0.08f), 0.03f);
+  return b.Build();
+}
+
+GeneratedModel Goal() {
+  ModelAssembler m("GoalObject");
+  MeshBuilder base;
+  base.Paint(Hex(0xE8ECF4));
+  base.Place({0, -0.02f, 0});
+  base.Cylinder(1.1f, 1.0f, 0.1f, 20);
+  base.Paint(Hex(0x7AD8FF));
+  base.Place({0, 0.08f, 0});
+  base.Torus(0.8f, 0.05f, 20, 4);
+  m.AddMesh("GoalBase", base.Build());
+  // Gate nodes sit on the hinges; opening swings them about y.
+  for (float s : {-1.0f, 1.0f}) {
+    const char* name = s < 0 ? "GateL" : "GateR";
+    const int gate = m.AddNode(name, {s * 0.9f, 0, 0});
+    m.AddMesh(std::string(name) + "Mesh", GateLeaf(s), 0, gate);
+  }
+  m.AddNode("Light", {0, 2.0f, 0});
+  m.AddNode("Trigger", {0, 0, 0});
+  return {"Models/Stage/GoalObject.glb", m.Finish()};
+}
+
+MeshData Statue(bool devil) {
+  MeshBuilder b;
+  b.Paint(Hex(devil ? 0x4A3A5A : 0xE8ECF4));
+  b.Place(Vector3::zero());
+  b.Cylinder(0.4f, 0.35f, 0.25f, 12);
+  b.Paint(Hex(devil ? 0x6A2A4A : 0xFFFFFF));
+  b.Place({0, 0.25f, 0});
+  b.Cylinder(0.25f, 0.14f, 0.6f, 12);
+  Ellipsoid(b, {0, 1.02f, 0}, {0.2f, 0.2f, 0.2f}, 10, 7);
+  for (float s : {-1.0f, 1.0f}) {
+    b.Paint(Hex(devil ? 0x2A1A2A : 0xFFF4C0));
+    b.Place({s * 0.22f, 0.75f, -0.12f}, Quaternion::Euler(0, s * -20.0f, 0));
+    b.Extrude({{0.0f, 0.0f}, {s * 0.45f, 0.3f}, {s * 0.4f, -0.1f}, {s * 0.2f, -0.25f}}, 0.04f);
+  }
+  b.Paint(Hex(0x202020));
+  for (float s : {-1.0f, 1.0f}) Ellipsoid(b, {s * 0.07f, 1.04f, 0.17f}, {0.03f, 0.04f, 0.02f}, 6, 4);
+  if (devil) {
+    b.Paint(Hex(0xE8344E));
+    for (float s : {-1.0f, 1.0f}) Rod(b, {s * 0.1f, 1.15f, 0}, {s * 0.2f, 1.38f, 0}, 0.05f, 0.0f, 6);
+    Rod(b, {0, 0.4f, -0.15f}, {0, 0.2f, -0.45f}, 0.03f, 0.03f, 5);
+  } else {
+    b.Paint(Hex(0xFFD23F));
+    b.Place({0, 1.32f, 0});
+    b.Torus(0.16f, 0.025f, 16, 4);
+  }
+  return b.Build();
+}
+
+MeshData Roulette() {
+  MeshBuilder b;
+  b.Paint(Hex(0x8A5A3C));
+  b.Place(Vector3::zero());
+  b.Cylinder(0.35f, 0.3f, 0.2f, 12);
+  Rod(b, {0, 0.2f, 0}, {0, 0.9f, 0}, 0.06f, 0.06f, 6);
+  const uint32_t slices[] = {0xE8443A, 0xFFD23F, 0x5AC18E, 0x5C8DF0, 0xFF7EB6, 0xFF9A3C};
+  for (int i = 0; i < 6; ++i) {
+    float a0 = 60.0f * static_cast<float>(i) * Mathf::Deg2Rad, a1 = a0 + 60.0f * Mathf::Deg2Rad;
+    std::vector<Vector2> wedge = {{0, 0}};
+    for (int k = 0; k <= 4; ++k) {
+      float a = a0 + (a1 - a0) * static_cast<float>(k) / 4.0f;
+      wedge.push_back({std::cos(a) * 0.55f, std::sin(a) * 0.55f});
+    }
+    b.Paint(Hex(slices[i]));
+    b.Place({0, 1.3f, 0.06f});
+    b.Extrude(wedge, 0.06f);
+  }
+  b.Paint(Hex(0xFFFFFF));
+  Rod(b, {0, 1.3f, 0.09f}, {0, 1.3f, 0.14f}, 0.08f, 0.08f, 8);
+  b.Paint(Hex(0xE8344E));
+  b.Place({0, 1.92f, 0.1f});
+  b.Extrude({{-0.08f, 0.05f}, {0.08f, 0.05f}, {0.0f, -0.12f}}, 0.05f);
+  return b.Build();
+}
+
+struct Tile {
+  const char* name;
+  uint32_t top, side, detail;
+};
+
+MeshData FloorTile(const Tile& t, int variant) {
+  MeshBuilder b;
+  b.Paint(Hex(t.side));
+  BoxAt(b, {0, -0.11f, 0}, {1.0f, 0.2f, 1.0f});
+  b.Paint(Hex(t.top));
+  BoxAt(b, {0, -0.02f, 0}, {0.96f, 0.04f, 0.96f});
+  b.Paint(Hex(t.detail));
+  // A few flat specks so large floors do not look like one slab; placed by the variant.
+  for (int i = 0; i < 3; ++i) {
+    float x = -0.3f + 0.27f * static_cast<float>((i * 2 + variant) % 3);
+    float z = -0.28f + 0.3f * static_cast<float>((i + variant * 2) % 3);
+    BoxAt(b, {x, 0.002f, z}, {0.12f, 0.004f, 0.08f}, Quaternion::Euler(0, 25.0f * static_cast<float>(i + variant), 0));
+  }
+  return b.Build();
+}
+
+MeshData AccelTile() {
+  MeshBuilder b;
+  b.Paint(Hex(0x3A5AB0));
+  BoxAt(b, {0, -0.1f, 0}, {1.0f, 0.2f, 1.0f});
+  b.Paint(Hex(0x7AD8FF));
+  for (float z : {-0.25f, 0.15f}) {
+    b.Place({0, 0.005f, z}, Quaternion::Euler(90, 0, 0));
+    b.Extrude({{-0.35f, -0.05f}, {0.0f, -0.3f}, {0.35f, -0.05f}, {0.35f, 0.08f}, {0.0f, -0.17f}, {-0.35f, 0.08f}},
+              0.01f);
+  }
+  return b.Build();
+}
+
+MeshData SwampTile() {
+  MeshBuilder b;
+  b.Paint(Hex(0x5A3A6A));
+  BoxAt(b, {0, -0.1f, 0}, {1.0f, 0.2f, 1.0f});
+  b.Paint(Hex(0x8A5AA0));
+  for (int i = 0; i < 4; ++i) {
+    float a = 90.0f * static_cast<float>(i) * Mathf::Deg2Rad + 0.6f;
+    Dome(b, {std::cos(a) * 0.28f, 0.0f, std::sin(a) * 0.28f}, 0.06f + 0.02f * static_cast<float>(i % 2), 0.0f,
+         Vector3::up(), 8, 2);
+  }
+  return b.Build();
+}
+
+MeshData LavaTile() {
+  MeshBuilder b;
+  b.Paint(Hex(0xE8442A));
+  BoxAt(b, {0, -0.1f, 0}, {1.0f, 0.2f, 1.0f});
+  b.Paint(Hex(0xFFD23F));
+  for (int i = 0; i < 3; ++i)
+    BoxAt(b, {-0.25f + 0.25f * static_cast<float>(i), 0.003f, 0.2f * static_cast<float>(i % 2 ? 1 : -1)},
+          {0.35f, 0.006f, 0.05f}, Quaternion::Euler(0, 35.0f * static_cast<float>(i) - 30.0f, 0));
+  return b.Build();
+}
+
+MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
+  MeshBuilder b;
+  b.Paint(Hex(mortar));
+  BoxAt(b, {0, height * 0.5f, 0}, {1.0f, height, 1.0f});
+  b.Paint(Hex(face));
+  // Bricks standing slightly proud of the core on every side.
+  const int rows = std::max(1, static_cast<int>(height / 0.25f));
+  const float rowHeight = height / static_cast<float>(rows);
+  for (int r = 0; r < rows; ++r) {
+    const float y = (static_cast<float>(r) + 0.5f) * rowHeight;
+    // Running bond: two bricks, then a brick between two halves.
+    const std::vector<std::pair<float, float>> bricks =
+        (r % 2) ? std::vector<std::pair<float, float>>{{-0.385f, 0.21f}, {0.0f, 0.5f}, {0.385f, 0.21f}}
+                : std::vector<std::pair<float, float>>{{-0.25f, 0.48f}, {0.25f, 0.48f}};
+    for (auto [u, w] : bricks)
+      for (int side = 0; side < 4; ++side) {
+        Quaternion q = Quaternion::Euler(0, 90.0f * static_cast<float>(side), 0);
+        BoxAt(b, q * Vector3(u, 0, 0.5f) + Vector3(0, y, 0), {w - 0.03f, rowHeight - 0.04f, 0.03f}, q);
+      }
+  }
+  b.Paint(Hex(face));
+  BoxAt(b, {0, height + 0.02f, 0}, {0.98f, 0.04f, 0.98f});
+  return b.Build();
+}
+
+MeshData MovingWall() {
+  MeshBuilder b;
+  b.Paint(Hex(0x8A92A8));
+  BoxAt(b, {0, 0.5f, 0}, {1.0f, 1.0f, 1.0f});
+  b.Paint(Hex(0xFFD23F));
+  for (int i = 0; i < 3; ++i)
+    for (int side = 0; side < 4; ++side) {
+      Quaternion q = Quaternion::Euler(0, 90.0f * static_cast<float>(side), 0);
+      BoxAt(b, q * Vector3(-0.3f + 0.3f * static_cast<float>(i), 0.85f, 0.5f), {0.14f, 0.2f, 0.02f},
+            q * Quaternion::Euler(0, 0, 35));
+    }
+  return b.Build();
+}
+
+MeshData Water() {
+  MeshBuilder b;
+  b.Paint(Hex(0x4AB8F0));
+  BoxAt(b, {0, -0.06f, 0}, {1.0f, 0.02f, 1.0f});
+  return b.Build();
+}
+
+MeshData RoundTree(uint32_t leaves) {
+  MeshBuilder b;
+  b.Paint(Hex(0x8A5A3C));
+  b.Place(Vector3::zero());
+  b.Cylinder(0.14f, 0.1f, 0.7f, 8);
+  b.Paint(Hex(leaves));
+  b.Place({0, 1.1f, 0}, Quaternion::identity(), {0.6f, 0.55f, 0.6f});
+  b.Icosphere(1.0f, 1, true);
+  b.Place({0.3f, 0.85f, 0.15f}, Quaternion::identity(), {0.32f, 0.3f, 0.32f});
+  b.Icosphere(1.0f, 1, true);
+  return b.Build();
+}
+
+MeshData PineTree(uint32_t leaves) {
+  MeshBuilder b;
+  b.Paint(Hex(0x7A4A2A));
+  b.Place(Vector3::zero());
+  b.Cylinder(0.12f, 0.09f, 0.5f, 8);
+  b.Paint(Hex(leaves));
+  for (int i = 0; i < 3; ++i) {
+    float t = static_cast<float>(i);
+    b.Place({0, 0.4f + 0.42f * t, 0});
+    b.Cone(0.6f - 0.14f * t, 0.7f - 0.1f * t, 8);
+  }
+  return b.Build();
+}
+
+MeshData Rock(float size, uint32_t colour, float squash) {
+  MeshBuilder b;
+  b.Paint(Hex(colour));
+  b.Place({0, size * squash * 0.7f, 0}, Quaternion::Euler(0, 20, 10), {size, size * squash, size * 0.85f});
+  b.Icosphere(1.0f, 0, true);
+  return b.Build();
+}
+
+MeshData Bush(uint32_t colour, uint32_t berry) {
+  MeshBuilder b;
+  b.Paint(Hex(colour));
+  for (int i = 0; i < 3; ++i) {
+    float a = 120.0f * static_cast<float>(i) * Mathf::Deg2Rad;
+    Ellipsoid(b, {std::cos(a) * 0.18f, 0.2f, std::sin(a) * 0.18f}, {0.26f, 0.22f, 0.26f}, 8, 5);
+  }
+  b.Paint(Hex(berry));
+  for (int i = 0; i < 4; ++i) {
+    float a = (90.0f * static_cast<float>(i) + 30.0f) * Mathf::Deg2Rad;
+    Ellipsoid(b, {std::cos(a) * 0.3f, 0.3f, std::sin(a) * 0.3f}, {0.04f, 0.04f, 0.04f}, 6, 4);
+  }
+  return b.Build();
+}
+
+MeshData Flower(uint32_t petals) {
+  MeshBuilder b;
+  b.Paint(Hex(0x4FAF4A));
+  Rod(b, {0, 0, 0}, {0, 0.3f, 0}, 0.015f, 0.015f, 5);
+  b.Paint(Hex(petals));
+  for (int i = 0; i < 5; ++i) {
+    float a = 72.0f * static_cast<float>(i) * Mathf::Deg2Rad;
+    Ellipsoid(b, {std::cos(a) * 0.06f, 0.31f, std::sin(a) * 0.06f}, {0.05f, 0.015f, 0.05f}, 6, 3);
+  }
+  b.Paint(Hex(0xFFE35C));
+  Ellipsoid(b, {0, 0.32f, 0}, {0.035f, 0.02f, 0.035f}, 6, 3);
+  return b.Build();
+}
+
+}  // namespace
+
+std::vector<GeneratedModel> BuildStageModels() {
+  std::vector<GeneratedModel> out;
+  out.push_back(Simple("Models/Pickup/MoneyObject.glb", "MoneyObject", Coin()));
+  out.push_back(Simple("Models/Pickup/HealObject.glb", "HealObject", Heart()));
+  out.push_back(Simple("Models/Pickup/Potion.glb", "Potion", Potion()));
+  out.push_back(Goal());
+  out.push_back(Simple("Models/Gimmick/Angel.glb", "Angel", Statue(false)));
+  out.push_back(Simple("Models/Gimmick/Devil.glb", "Devil", Statue(true)));
+  out.push_back(Simple("Models/Gimmick/Roulette.glb", "Roulette", Roulette()));
+
+  const Tile tiles[] = {{"Grass", 0x8ED45A, 0x7A5A3A, 0xB8EC7A},
+                        {"Stone", 0xC8C8D0, 0x8A8A98, 0xE0E0E8},
+                        {"Sand", 0xF2DCA0, 0xC8A06A, 0xFFF0C8},
+                        {"Snow", 0xF4F8FF, 0xA8B8D0, 0xD8E8FF},
+                        {"Wood", 0xC8945A, 0x8A5A3C, 0xE0B07A}};
+  for (const Tile& t : tiles)
+    for (int v = 0; v < 2; ++v) {
+      char name[32];
+      std::snprintf(name, sizeof name, "Floor%s%02d", t.name, v + 1);
+      out.push_back(Simple(std::string("Models/Stage/") + name + ".glb", name, FloorTile(t, v)));
+    }
+  out.push_back(Simple("Models/Stage/AccelFloor.glb", "AccelFloor", AccelTile()));
+  out.push_back(Simple("Models/Stage/SwampFloor.glb", "SwampFloor", SwampTile()));
+  MaterialData lava = ToonMaterial("lava");
+  lava.emissive = Hex(0xFF5A2A) * 0.4f;
+  out.push_back(Simple("Models/Stage/DamageFloor.glb", "DamageFloor", LavaTile(), &lava));
+
+  out.push_back(Simple("Models/Stage/WallStone.glb", "WallStone", WallBlock(0xB8B8C8, 0x7A7A8A, 1.0f)));
+  out.push_back(Simple("Models/Stage/WallBrick.glb", "WallBrick", WallBlock(0xD87A5A, 0x8A4A3A, 1.0f)));
+  out.push_back(Simple("Models/Stage/WallIce.glb", "WallIce", WallBlock(0xC8F0FF, 0x7AB0D8, 1.0f)));
+  out.push_back(Simple("Models/Stage/OutsideWall.glb", "OutsideWall", WallBlock(0x6A6A7A, 0x4A4A58, 2.0f)));
+  out.push_back(Simple("Models/Stage/MovingWall.glb", "MovingWall", MovingWall()));
+  MaterialData water = ToonMaterial("water");
+  water.transparent = true;
+  water.baseColor = Color(1, 1, 1, 0.7f);
+  water.lineWidth = 0.0f;
+  out.push_back(Simple("Models/Stage/Water.glb", "Water", Water(), &water));
+
+  out.push_back(Simple("Models/Stage/TreeRound.glb", "TreeRound", RoundTree(0x5AC15A)));
+  out.push_back(Simple("Models/Stage/TreeAutumn.glb", "TreeAutumn", RoundTree(0xF2A33A)));
+  out.push_back(Simple("Models/Stage/TreePine.glb", "TreePine", PineTree(0x3A9A5A)));
+  out.push_back(Simple("Models/Stage/TreeSnow.glb", "TreeSnow", PineTree(0xE8F4FF)));
+  out.push_back(Simple("Models/Stage/RockSmall.glb", "RockSmall", Rock(0.3f, 0xA8A8B8, 0.7f)));
+  out.push_back(Simple("Models/Stage/RockLarge.glb", "RockLarge", Rock(0.6f, 0x8A8A9A, 0.8f)));
+  out.push_back(Simple("Models/Stage/RockSand.glb", "RockSand", Rock(0.45f, 0xC8A06A, 0.6f)));
+  out.push_back(Simple("Models/Stage/Bush.glb", "Bush", Bush(0x4FAF4A, 0xE8344E)));
+  out.push_back(Simple("Models/Stage/FlowerPink.glb", "FlowerPink", Flower(0xFF7EB6)));
+  out.push_back(Simple("Models/Stage/FlowerWhite.glb", "FlowerWhite", Flower(0xFFFFFF)));
+  return out;
+}
+
+}  // namespace modelgen

@@ -22,9 +22,12 @@ MinMaxCurve MinMaxCurve::FromCurve(AnimationCurve curve, float multiplier) {
 
 float MinMaxCurve::Evaluate(float t, float random01) const {
   switch (mode) {
-    case CurveMode::Constant: return constantMax;
-    case CurveMode::RandomBetweenTwoConstants: return Mathf::LerpUnclamped(constantMin, constantMax, random01);
-    case CurveMode::Curve: return curve.Evaluate(t) * multiplier;
+    case CurveMode::Constant:
+      return constantMax;
+    case CurveMode::RandomBetweenTwoConstants:
+      return Mathf::LerpUnclamped(constantMin, constantMax, random01);
+    case CurveMode::Curve:
+      return curve.Evaluate(t) * multiplier;
     case CurveMode::RandomBetweenTwoCurves:
       return Mathf::LerpUnclamped(curveMin.Evaluate(t), curve.Evaluate(t), random01) * multiplier;
   }

@@ -11,10 +11,10 @@
 namespace engine {
 
 enum class CurveMode : uint8_t {
-  Constant,                  // `constantMax`
-  RandomBetweenTwoConstants, // uniform between `constantMin` and `constantMax`
-  Curve,                     // `curve` × `multiplier`
-  RandomBetweenTwoCurves,    // between `curveMin` and `curve`, × `multiplier`
+  Constant,                   // `constantMax`
+  RandomBetweenTwoConstants,  // uniform between `constantMin` and `constantMax`
+  Curve,                      // `curve` × `multiplier`
+  RandomBetweenTwoCurves,     // between `curveMin` and `curve`, × `multiplier`
 };
 
 // A float setting that may be fixed, random per particle, or vary over a

@@ -48,8 +48,9 @@ Color Gradient::Evaluate(float t) const {
     Rgb operator-(Rgb o) const { return {r - o.r, g - o.g, b - o.b}; }
     Rgb operator*(float s) const { return {r * s, g * s, b * s}; }
   };
-  Rgb rgb = SampleKeys(colors_, t, mode_, Rgb{1, 1, 1},
-                       [](const GradientColorKey& k) { return Rgb{k.color.r, k.color.g, k.color.b}; });
+  Rgb rgb = SampleKeys(colors_, t, mode_, Rgb{1, 1, 1}, [](const GradientColorKey& k) {
+    return Rgb{k.color.r, k.color.g, k.color.b};
+  });
   float a = SampleKeys(alphas_, t, mode_, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
   return {rgb.r, rgb.g, rgb.b, a};
 }
@@ -71,10 +72,14 @@ MinMaxGradient MinMaxGradient::FromGradient(Gradient grad) {
 
 Color MinMaxGradient::Evaluate(float t, float random01) const {
   switch (mode) {
-    case ColorMode::Color: return colorMax;
-    case ColorMode::TwoColors: return colorMin + (colorMax - colorMin) * random01;
-    case ColorMode::Gradient: return gradient.Evaluate(t);
-    case ColorMode::RandomColor: return gradient.Evaluate(random01);
+    case ColorMode::Color:
+      return colorMax;
+    case ColorMode::TwoColors:
+      return colorMin + (colorMax - colorMin) * random01;
+    case ColorMode::Gradient:
+      return gradient.Evaluate(t);
+    case ColorMode::RandomColor:
+      return gradient.Evaluate(random01);
   }
   return colorMax;
 }

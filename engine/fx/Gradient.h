@@ -50,10 +50,10 @@ class Gradient {
 };
 
 enum class ColorMode : uint8_t {
-  Color,            // `colorMax`
-  TwoColors,        // per particle, between `colorMin` and `colorMax`
-  Gradient,         // `gradient` at the given time (the system's cycle for start colours)
-  RandomColor,      // per particle, a random point of `gradient`
+  Color,        // `colorMax`
+  TwoColors,    // per particle, between `colorMin` and `colorMax`
+  Gradient,     // `gradient` at the given time (the system's cycle for start colours)
+  RandomColor,  // per particle, a random point of `gradient`
 };
 
 struct MinMaxGradient {

@@ -17,14 +17,14 @@ struct LineRendererDef {
   bool enabled = true;
   std::vector<Vector3> positions;  // world units, or the owner's local space when !useWorldSpace
   bool useWorldSpace = true;
-  bool loop = false;               // joins the last point back to the first
-  float startWidth = 1;            // units, at the first point
-  float endWidth = 1;              // units, at the last point
-  AnimationCurve widthCurve;       // over 0..1 of the line's length; empty = start to end
+  bool loop = false;          // joins the last point back to the first
+  float startWidth = 1;       // units, at the first point
+  float endWidth = 1;         // units, at the last point
+  AnimationCurve widthCurve;  // over 0..1 of the line's length; empty = start to end
   float widthMultiplier = 1;
   Color startColor = Color::white();
   Color endColor = Color::white();
-  bool useColorGradient = false;   // true: `colorGradient` instead of start and end colours
+  bool useColorGradient = false;  // true: `colorGradient` instead of start and end colours
   Gradient colorGradient;
   LineTextureMode textureMode = LineTextureMode::Stretch;
 

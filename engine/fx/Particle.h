@@ -9,17 +9,17 @@
 namespace engine {
 
 struct Particle {
-  Vector3 position;          // units
-  Vector3 velocity;          // units/s, start speed plus gravity and collision responses
-  Vector3 animatedVelocity;  // units/s from velocity over lifetime, this step
-  float startLifetime = 1;   // seconds
+  Vector3 position;             // units
+  Vector3 velocity;             // units/s, start speed plus gravity and collision responses
+  Vector3 animatedVelocity;     // units/s from velocity over lifetime, this step
+  float startLifetime = 1;      // seconds
   float remainingLifetime = 1;  // seconds; the particle dies at 0
-  float startSize = 1;       // units, system scale included
-  float size = 1;            // units, after size over lifetime
-  float rotation = 0;        // degrees about the view axis
+  float startSize = 1;          // units, system scale included
+  float size = 1;               // units, after size over lifetime
+  float rotation = 0;           // degrees about the view axis
   Color startColor = Color::white();
   Color color = Color::white();  // after colour over lifetime
-  uint32_t randomSeed = 0;   // drives this particle's own picks of random settings
+  uint32_t randomSeed = 0;       // drives this particle's own picks of random settings
 
   float age() const { return startLifetime - remainingLifetime; }
   // 0 at birth, 1 at death.

@@ -50,8 +50,10 @@ ShapeSample SampleLocal(const ShapeDef& s, FxRandom& rng) {
       Vector3 radial{std::cos(a), std::sin(a), 0};
       return {radial * RadialPick(rng, s.radius, s.radiusThickness, 2.0f), radial};
     }
-    case ShapeType::Edge: return {{rng.Range(-s.radius, s.radius), 0, 0}, Vector3::up()};
-    case ShapeType::Point: return {Vector3::zero(), Vector3::forward()};
+    case ShapeType::Edge:
+      return {{rng.Range(-s.radius, s.radius), 0, 0}, Vector3::up()};
+    case ShapeType::Point:
+      return {Vector3::zero(), Vector3::forward()};
   }
   return {Vector3::zero(), Vector3::forward()};
 }

@@ -13,7 +13,7 @@ namespace {
 // (7 and 8 are taken by the texture sheet in ParticleVertices.cpp.)
 enum Channel : uint32_t { kVelX = 1, kVelY, kVelZ, kColor, kSize, kRotation };
 
-constexpr float kMinDuration = 0.05f;       // seconds; keeps a cycle from being empty
+constexpr float kMinDuration = 0.05f;        // seconds; keeps a cycle from being empty
 constexpr float kMinBurstInterval = 0.001f;  // seconds; bounds the firings looked at per step
 
 }  // namespace
@@ -258,7 +258,9 @@ void ParticleSystem::EmitOne(float preAdvance, const Vector3* worldPosition) {
 
   Vector3 local = Vector3::Scale(s.position, scale_);
   bool world = def_.simulationSpace == SimulationSpace::World;
-  if (worldPosition) local = rotation_.inverse() * (*worldPosition - position_);
+  // Sub-emissions spread the shape around the parent particle instead of the system.
+  if (worldPosition)
+    local += rotation_.inverse() * (*worldPosition - position_) - Vector3::Scale(def_.shape.position, scale_);
   p.position = world ? position_ + rotation_ * local : local;
   p.velocity = (world ? rotation_ * s.direction : s.direction) * speed;
 

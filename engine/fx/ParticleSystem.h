@@ -143,9 +143,9 @@ class ParticleSystem {
   bool playing_ = false;
   bool paused_ = false;
   bool emitting_ = false;
-  float delayRemaining_ = 0;  // seconds
-  float time_ = 0;            // seconds into the cycle
-  float rateAccumulator_ = 0; // fractional particles carried between steps
+  float delayRemaining_ = 0;   // seconds
+  float time_ = 0;             // seconds into the cycle
+  float rateAccumulator_ = 0;  // fractional particles carried between steps
   float distanceAccumulator_ = 0;
 
   std::vector<Particle> particles_;

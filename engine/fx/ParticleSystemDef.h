@@ -35,15 +35,15 @@ enum class ShapeType : uint8_t {
 struct ShapeDef {
   bool enabled = true;  // off: every particle starts at the origin heading +z
   ShapeType type = ShapeType::Cone;
-  float radius = 1;                   // units (sphere, hemisphere, cone base, circle, half edge length)
-  float radiusThickness = 1;          // 0 = surface/rim only, 1 = whole volume/area
-  float angle = 25;                   // degrees, cone opening half-angle (0..90)
-  float arc = 360;                    // degrees, circle and cone arc
-  Vector3 boxSize{1, 1, 1};           // units, full extents of the box
-  Vector3 position;                   // units, offset of the shape in the system's space
-  Vector3 rotation;                   // degrees, Euler rotation of the shape
-  Vector3 scale{1, 1, 1};             // the shape's own scale
-  float randomDirectionAmount = 0;    // 0..1, blend of the shape's direction toward a random one
+  float radius = 1;                 // units (sphere, hemisphere, cone base, circle, half edge length)
+  float radiusThickness = 1;        // 0 = surface/rim only, 1 = whole volume/area
+  float angle = 25;                 // degrees, cone opening half-angle (0..90)
+  float arc = 360;                  // degrees, circle and cone arc
+  Vector3 boxSize{1, 1, 1};         // units, full extents of the box
+  Vector3 position;                 // units, offset of the shape in the system's space
+  Vector3 rotation;                 // degrees, Euler rotation of the shape
+  Vector3 scale{1, 1, 1};           // the shape's own scale
+  float randomDirectionAmount = 0;  // 0..1, blend of the shape's direction toward a random one
   void Serialize(Archive& ar) {
     ar("enabled", enabled)("type", type)("radius", radius)("radiusThickness", radiusThickness)("angle", angle)(
         "arc", arc)("boxSize", boxSize)("position", position)("rotation", rotation)("scale", scale)(
@@ -52,22 +52,22 @@ struct ShapeDef {
 };
 
 struct Burst {
-  float time = 0;          // seconds into the system's cycle
-  int minCount = 30;       // particles per firing, drawn between min and max (inclusive)
+  float time = 0;     // seconds into the system's cycle
+  int minCount = 30;  // particles per firing, drawn between min and max (inclusive)
   int maxCount = 30;
   int cycles = 1;          // firings per system cycle; 0 = every interval until the cycle ends
   float interval = 0.01f;  // seconds between firings
   float probability = 1;   // 0..1, chance that a firing happens
   void Serialize(Archive& ar) {
-    ar("time", time)("minCount", minCount)("maxCount", maxCount)("cycles", cycles)("interval", interval)(
-        "probability", probability);
+    ar("time", time)("minCount", minCount)("maxCount", maxCount)("cycles", cycles)("interval", interval)("probability",
+                                                                                                         probability);
   }
 };
 
 struct EmissionDef {
   bool enabled = true;
-  MinMaxCurve rateOverTime{10};    // particles/s, curves over the system's cycle
-  MinMaxCurve rateOverDistance{0}; // particles per unit the emitter moves
+  MinMaxCurve rateOverTime{10};     // particles/s, curves over the system's cycle
+  MinMaxCurve rateOverDistance{0};  // particles per unit the emitter moves
   std::vector<Burst> bursts;
   void Serialize(Archive& ar) {
     ar("enabled", enabled)("rateOverTime", rateOverTime)("rateOverDistance", rateOverDistance)("bursts", bursts);
@@ -121,15 +121,15 @@ struct TextureSheetDef {
   MinMaxCurve startFrame{0};  // frames, added before wrapping
   float cycles = 1;           // times the sheet plays over a particle's life
   void Serialize(Archive& ar) {
-    ar("enabled", enabled)("tilesX", tilesX)("tilesY", tilesY)("frameOverTime", frameOverTime)("startFrame", startFrame)(
-        "cycles", cycles);
+    ar("enabled", enabled)("tilesX", tilesX)("tilesY", tilesY)("frameOverTime", frameOverTime)(
+        "startFrame", startFrame)("cycles", cycles);
   }
 };
 
 enum class ParticleRenderMode : uint8_t {
-  Billboard,           // faces the camera
-  StretchedBillboard,  // long along its velocity, turned toward the camera
-  HorizontalBillboard, // lies flat, facing up
+  Billboard,            // faces the camera
+  StretchedBillboard,   // long along its velocity, turned toward the camera
+  HorizontalBillboard,  // lies flat, facing up
 };
 
 struct ParticleRenderDef {
@@ -141,20 +141,20 @@ struct ParticleRenderDef {
 
 struct ParticleSystemDef {
   // Main
-  float duration = 5;                 // seconds, length of one cycle
+  float duration = 5;  // seconds, length of one cycle
   bool looping = true;
-  bool prewarm = false;               // looping only: start as if one cycle had already run
-  MinMaxCurve startDelay{0};          // seconds before the first emission
-  MinMaxCurve startLifetime{5};       // seconds
-  MinMaxCurve startSpeed{5};          // units/s along the shape's direction
-  MinMaxCurve startSize{1};           // units
-  MinMaxCurve startRotation{0};       // degrees
+  bool prewarm = false;          // looping only: start as if one cycle had already run
+  MinMaxCurve startDelay{0};     // seconds before the first emission
+  MinMaxCurve startLifetime{5};  // seconds
+  MinMaxCurve startSpeed{5};     // units/s along the shape's direction
+  MinMaxCurve startSize{1};      // units
+  MinMaxCurve startRotation{0};  // degrees
   MinMaxGradient startColor;
-  float gravityModifier = 0;          // multiple of `gravity`
-  Vector3 gravity{0, -9.81f, 0};      // units/s², world
+  float gravityModifier = 0;      // multiple of `gravity`
+  Vector3 gravity{0, -9.81f, 0};  // units/s², world
   SimulationSpace simulationSpace = SimulationSpace::Local;
   ScalingMode scalingMode = ScalingMode::Hierarchy;
-  bool playOnAwake = true;            // for the component layer; the system itself starts stopped
+  bool playOnAwake = true;  // for the component layer; the system itself starts stopped
   int maxParticles = 1000;
 
   EmissionDef emission;
@@ -169,13 +169,13 @@ struct ParticleSystemDef {
 
   void Serialize(Archive& ar) {
     ar("duration", duration)("looping", looping)("prewarm", prewarm)("startDelay", startDelay)(
-        "startLifetime", startLifetime)("startSpeed", startSpeed)("startSize", startSize)("startRotation", startRotation)(
-        "startColor", startColor)("gravityModifier", gravityModifier)("gravity", gravity)(
-        "simulationSpace", simulationSpace)("scalingMode", scalingMode)("playOnAwake", playOnAwake)(
-        "maxParticles", maxParticles)("emission", emission)("shape", shape)("velocityOverLifetime", velocityOverLifetime)(
-        "colorOverLifetime", colorOverLifetime)("sizeOverLifetime", sizeOverLifetime)(
-        "rotationOverLifetime", rotationOverLifetime)("collision", collision)("textureSheet", textureSheet)(
-        "renderer", renderer);
+        "startLifetime", startLifetime)("startSpeed", startSpeed)("startSize", startSize)(
+        "startRotation", startRotation)("startColor", startColor)("gravityModifier", gravityModifier)(
+        "gravity", gravity)("simulationSpace", simulationSpace)("scalingMode", scalingMode)("playOnAwake", playOnAwake)(
+        "maxParticles", maxParticles)("emission", emission)("shape", shape)(
+        "velocityOverLifetime", velocityOverLifetime)("colorOverLifetime", colorOverLifetime)(
+        "sizeOverLifetime", sizeOverLifetime)("rotationOverLifetime", rotationOverLifetime)("collision", collision)(
+        "textureSheet", textureSheet)("renderer", renderer);
   }
 };
 

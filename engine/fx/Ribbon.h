@@ -14,7 +14,7 @@ struct RibbonPoint {
   Vector3 position;  // world
   float width = 1;   // units, full width across the strip
   Color color = Color::white();
-  float u = 0;       // texture coordinate along the strip
+  float u = 0;  // texture coordinate along the strip
 };
 
 enum class LineTextureMode : uint8_t {

@@ -15,13 +15,13 @@
 namespace engine {
 
 struct TrailRendererDef {
-  float time = 5;                 // seconds a point lives
-  float minVertexDistance = 0.1f; // units the emitter must move before a new point is kept
-  float startWidth = 1;           // units, at the emitter
-  float endWidth = 0;             // units, at the oldest point
-  AnimationCurve widthCurve;      // over 0 (emitter) .. 1 (oldest); empty = start to end
+  float time = 5;                  // seconds a point lives
+  float minVertexDistance = 0.1f;  // units the emitter must move before a new point is kept
+  float startWidth = 1;            // units, at the emitter
+  float endWidth = 0;              // units, at the oldest point
+  AnimationCurve widthCurve;       // over 0 (emitter) .. 1 (oldest); empty = start to end
   float widthMultiplier = 1;
-  Gradient colorGradient;         // over 0 (emitter) .. 1 (oldest)
+  Gradient colorGradient;  // over 0 (emitter) .. 1 (oldest)
   bool emitting = true;
   LineTextureMode textureMode = LineTextureMode::Stretch;
 

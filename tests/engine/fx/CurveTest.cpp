@@ -21,7 +21,7 @@ TEST(Gradient, BlendsColourAndAlphaKeysIndependently) {
   Color mid = g.Evaluate(0.5f);
   EXPECT_FLOAT_EQ(mid.r, 0.5f);
   EXPECT_FLOAT_EQ(mid.b, 0.5f);
-  EXPECT_FLOAT_EQ(mid.a, 0);                       // alpha reached its last key at 0.5
+  EXPECT_FLOAT_EQ(mid.a, 0);  // alpha reached its last key at 0.5
   EXPECT_FLOAT_EQ(g.Evaluate(0.25f).a, 0.5f);
 }
 

@@ -130,8 +130,7 @@ TEST_F(ParticleCollisionFixture, BounceReflectsAndLifetimeLossShortensLife) {
 TEST_F(ParticleCollisionFixture, ListenerMayStopAndClearTheSystemMidStep) {
   def.emission.bursts = {{0, 20, 20, 0, 0.05f, 1}};  // keeps firing
   ParticleSystem stream = Make();
-  stream.SetCollisionCallback(
-      [&](uint64_t) { stream.Stop(true, ParticleStopBehavior::StopEmittingAndClear); });
+  stream.SetCollisionCallback([&](uint64_t) { stream.Stop(true, ParticleStopBehavior::StopEmittingAndClear); });
   stream.Play();
   StepAll(stream, 10);
   EXPECT_EQ(stream.particleCount(), 0u);

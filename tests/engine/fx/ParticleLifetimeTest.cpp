@@ -23,8 +23,8 @@ TEST(OverLifetime, ColourGradientMultipliesTheStartColourAtHalfLife) {
   d.startLifetime = 2;
   d.startColor = Color(1, 0.5f, 1, 1);
   d.colorOverLifetime.enabled = true;
-  d.colorOverLifetime.color = MinMaxGradient::FromGradient(
-      Gradient({{Color::white(), 0}, {Color::black(), 1}}, {{1, 0}, {0, 1}}));
+  d.colorOverLifetime.color =
+      MinMaxGradient::FromGradient(Gradient({{Color::white(), 0}, {Color::black(), 1}}, {{1, 0}, {0, 1}}));
   ParticleSystem ps(d);
   const Particle& p = AtHalfLife(ps);
   EXPECT_NEAR(p.color.r, 0.5f, 1e-3f);

@@ -61,23 +61,39 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         ShapeCase{"Hemisphere", Shape(ShapeType::Hemisphere),
                   [](Vector3 p, Vector3 d) { return p.z >= -kTol && d.z >= -kTol && p.magnitude() <= 1 + kTol; }},
-        ShapeCase{"Cone", [] { ShapeDef s = Shape(ShapeType::Cone, 0.5f); s.angle = 30; return s; }(),
+        ShapeCase{"Cone",
+                  [] {
+                    ShapeDef s = Shape(ShapeType::Cone, 0.5f);
+                    s.angle = 30;
+                    return s;
+                  }(),
                   [](Vector3 p, Vector3 d) {
                     return std::fabs(p.z) < kTol && Vector2(p.x, p.y).magnitude() <= 0.5f + kTol &&
                            Vector3::Angle(d, Vector3::forward()) <= 30.01f;
                   }},
-        ShapeCase{"Box", [] { ShapeDef s = Shape(ShapeType::Box); s.boxSize = {2, 4, 6}; return s; }(),
+        ShapeCase{"Box",
+                  [] {
+                    ShapeDef s = Shape(ShapeType::Box);
+                    s.boxSize = {2, 4, 6};
+                    return s;
+                  }(),
                   [](Vector3 p, Vector3 d) {
                     return std::fabs(p.x) <= 1 && std::fabs(p.y) <= 2 && std::fabs(p.z) <= 3 && d == Vector3::forward();
                   }},
         ShapeCase{"Circle", Shape(ShapeType::Circle, 3),
                   [](Vector3 p, Vector3 d) { return std::fabs(p.z) < kTol && p.magnitude() <= 3 + kTol && d.z == 0; }},
-        ShapeCase{"Edge", Shape(ShapeType::Edge, 2),
-                  [](Vector3 p, Vector3 d) { return std::fabs(p.x) <= 2 && p.y == 0 && p.z == 0 && d == Vector3::up(); }},
+        ShapeCase{
+            "Edge", Shape(ShapeType::Edge, 2),
+            [](Vector3 p, Vector3 d) { return std::fabs(p.x) <= 2 && p.y == 0 && p.z == 0 && d == Vector3::up(); }},
         ShapeCase{"Point", Shape(ShapeType::Point),
                   [](Vector3 p, Vector3 d) { return p == Vector3::zero() && d == Vector3::forward(); }},
         ShapeCase{"OffsetAndTurned",
-                  [] { ShapeDef s = Shape(ShapeType::Point); s.position = {0, 1, 0}; s.rotation = {0, 90, 0}; return s; }(),
+                  [] {
+                    ShapeDef s = Shape(ShapeType::Point);
+                    s.position = {0, 1, 0};
+                    s.rotation = {0, 90, 0};
+                    return s;
+                  }(),
                   [](Vector3 p, Vector3 d) {
                     return Vector3::Distance(p, {0, 1, 0}) < kTol && Vector3::Distance(d, Vector3::right()) < kTol;
                   }}),

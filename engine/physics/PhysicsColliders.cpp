@@ -13,11 +13,13 @@ using namespace physics_detail;
 
 namespace {
 
-constexpr float kMinSize = 1e-4f;      // units; smaller shapes are widened to this
+constexpr float kMinSize = 1e-4f;       // units; smaller shapes are widened to this
 constexpr float kConvexMargin = 0.04f;  // units; the library's default skin
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(Quaternion q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool Finite(Quaternion q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 Vector3 AbsScale(Vector3 s) {
   return {std::max(std::fabs(s.x), kMinSize), std::max(std::fabs(s.y), kMinSize), std::max(std::fabs(s.z), kMinSize)};
 }
@@ -142,7 +144,8 @@ int PhysicsWorld::Impl::ResolveCollider(const btCollisionObject* obj, int childI
   if (obj->getUserIndex2() == kKindCollider) return colliders.At(slot) ? static_cast<int>(slot) : -1;
   const BodyRec* b = bodies.At(slot);
   if (b == nullptr || b->children.empty()) return -1;
-  if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size())) return static_cast<int>(b->children[childIndex]);
+  if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size()))
+    return static_cast<int>(b->children[childIndex]);
   return b->children.size() == 1 ? static_cast<int>(b->children[0]) : -1;
 }
 
@@ -281,7 +284,8 @@ void PhysicsWorld::SetColliderPose(ColliderId id, Vector3 position, Quaternion r
     w.RebuildBody(c->body.index);
   } else if (c->def.enabled) {
     for (size_t i = 0; i < b->children.size(); ++i) {
-      if (b->children[i] == id.index) b->compound->updateChildTransform(static_cast<int>(i), c->localPose * w.CenterOffset(*c));
+      if (b->children[i] == id.index)
+        b->compound->updateChildTransform(static_cast<int>(i), c->localPose * w.CenterOffset(*c));
     }
     if (b->inWorld) w.world->updateSingleAabb(b->rb.get());
   }

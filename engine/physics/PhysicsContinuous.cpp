@@ -26,8 +26,9 @@ class SweepAhead : public btCollisionWorld::ClosestConvexResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Surfaces we move along or away from do not stop us.
     if (n.dot(motion_) >= 0) return m_closestHitFraction;
     return ClosestConvexResultCallback::addSingleResult(r, true);

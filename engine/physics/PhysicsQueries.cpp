@@ -14,7 +14,7 @@ using namespace physics_detail;
 namespace {
 
 constexpr float kMaxQueryDistance = 10000.0f;  // units; "unlimited" rays are cut here
-constexpr float kInsideEpsilon = 1e-5f;         // units
+constexpr float kInsideEpsilon = 1e-5f;        // units
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -249,8 +249,8 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
   return impl_->MakeHit(*h, length);
 }
 
-void PhysicsWorld::CollideParticles(const Vector3* prev, const Vector3* cur, size_t n, float radius,
-                                    uint32_t layerMask, std::vector<ParticleHit>& out, QueryTriggers triggers) const {
+void PhysicsWorld::CollideParticles(const Vector3* prev, const Vector3* cur, size_t n, float radius, uint32_t layerMask,
+                                    std::vector<ParticleHit>& out, QueryTriggers triggers) const {
   out.clear();
   if (prev == nullptr || cur == nullptr) return;
   const bool swept = radius > 1e-4f && std::isfinite(radius);

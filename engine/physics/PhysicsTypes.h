@@ -57,10 +57,10 @@ struct TriangleMesh {
 struct ColliderDef {
   std::string name;  // shown in error messages only
   ColliderShape shape = ColliderShape::Box;
-  Vector3 halfExtents{0.5f, 0.5f, 0.5f};  // Box, local units, each >= 0
-  float radius = 0.5f;                    // Sphere and Capsule, local units, > 0
-  float height = 2.0f;                    // Capsule, tip to tip, local units (>= 2 * radius, else a sphere)
-  CapsuleAxis axis = CapsuleAxis::Y;      // Capsule
+  Vector3 halfExtents{0.5f, 0.5f, 0.5f};     // Box, local units, each >= 0
+  float radius = 0.5f;                       // Sphere and Capsule, local units, > 0
+  float height = 2.0f;                       // Capsule, tip to tip, local units (>= 2 * radius, else a sphere)
+  CapsuleAxis axis = CapsuleAxis::Y;         // Capsule
   std::shared_ptr<const TriangleMesh> mesh;  // Mesh; a mesh collider cannot join a body
   Vector3 center;                            // local offset of the shape from the pose, scaled with it
   bool isTrigger = false;                    // reports overlaps, never pushes
@@ -81,12 +81,12 @@ struct BodyDef {
   std::string name;  // shown in error messages only
   Vector3 position;
   Quaternion rotation;
-  Vector3 velocity;             // units/s
-  float mass = 1.0f;            // kg, > 0
-  bool kinematic = false;       // moved only by the caller (pose or velocity), pushes dynamic bodies
-  bool freezeRotation = true;   // contacts never turn the body
-  bool useGravity = true;       // world gravity applies (the world has none by default)
-  bool continuous = true;       // swept motion against solid colliders, so fast bodies cannot skip thin walls
+  Vector3 velocity;            // units/s
+  float mass = 1.0f;           // kg, > 0
+  bool kinematic = false;      // moved only by the caller (pose or velocity), pushes dynamic bodies
+  bool freezeRotation = true;  // contacts never turn the body
+  bool useGravity = true;      // world gravity applies (the world has none by default)
+  bool continuous = true;      // swept motion against solid colliders, so fast bodies cannot skip thin walls
 };
 
 struct RaycastHit {
@@ -94,8 +94,8 @@ struct RaycastHit {
   uint64_t owner = 0;
   uint32_t tag = 0;
   int layer = 0;
-  Vector3 point;   // world
-  Vector3 normal;  // world, unit, facing the query's origin side
+  Vector3 point;          // world
+  Vector3 normal;         // world, unit, facing the query's origin side
   float distance = 0.0f;  // units along the query direction
 };
 
@@ -115,6 +115,9 @@ struct ParticleHit {
   Vector3 normal;  // world, unit, facing the particle
 };
 
+// A pair that starts touching gets Enter and Stay in the same step, Stay in
+// every later step while it touches, and Exit in the step it no longer does
+// (separated, disabled or destroyed). Trigger* when either side is a trigger.
 enum class PhysicsEventType : uint8_t {
   TriggerEnter,
   TriggerStay,

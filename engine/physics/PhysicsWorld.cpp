@@ -196,7 +196,8 @@ void PhysicsWorld::Step(float dt) {
   std::vector<std::pair<uint32_t, btVector3>> swept;
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
     const BodyRec* b = w.bodies.At(i);
-    if (b != nullptr && b->ccdRadius > 0 && !b->def.kinematic) swept.emplace_back(i, b->rb->getWorldTransform().getOrigin());
+    if (b != nullptr && b->ccdRadius > 0 && !b->def.kinematic)
+      swept.emplace_back(i, b->rb->getWorldTransform().getOrigin());
   }
   w.world->stepSimulation(dt, 0, dt);
   for (const auto& [slot, from] : swept) w.ClampFastMotion(slot, from);

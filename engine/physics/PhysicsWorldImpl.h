@@ -27,7 +27,7 @@ inline btTransform MakeTransform(Vector3 p, Quaternion q) { return btTransform(T
 enum ObjectKind : int { kKindCollider = 1, kKindBody = 2 };
 
 struct ColliderRec {
-  ColliderDef def;  // shape parameters, flags, layer, owner; pose fields unused after creation
+  ColliderDef def;   // shape parameters, flags, layer, owner; pose fields unused after creation
   Vector3 position;  // world pose of a static collider
   Quaternion rotation;
   Vector3 scale = Vector3::one();

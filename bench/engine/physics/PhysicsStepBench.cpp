@@ -37,8 +37,8 @@ std::unique_ptr<Floor> BuildFloor() {
   uint64_t owner = 1;
   for (int i = 0; i < 40; ++i) {
     const bool zone = i % 4 == 3;
-    ColliderDef d = Shape(ColliderShape::Box, {(i % 8) * 3.0f - 10.5f, 0, (i / 8) * 5.0f - 10.0f}, zone ? kFloor : kWall,
-                          owner++, zone);
+    ColliderDef d = Shape(ColliderShape::Box, {(i % 8) * 3.0f - 10.5f, 0, (i / 8) * 5.0f - 10.0f},
+                          zone ? kFloor : kWall, owner++, zone);
     d.halfExtents = zone ? Vector3{1, 0.2f, 1} : Vector3{1, 1, 0.2f};
     w.CreateCollider(d);
   }
@@ -86,7 +86,8 @@ void BM_StepBusyFloor(benchmark::State& state) {
     events += f->world.Events().size();
     ++frame;
   }
-  state.counters["events/step"] = benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
+  state.counters["events/step"] =
+      benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_StepBusyFloor)->Unit(benchmark::kMicrosecond);
 

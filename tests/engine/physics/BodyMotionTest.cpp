@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, DrivenIntoWall,
                          ::testing::Values(WallCase{"Walk", 3, 0.5f, false}, WallCase{"Run", 10, 0.5f, false},
                                            WallCase{"KnockbackOnThinBox", 24, 0.02f, false},
                                            WallCase{"BulletOnThinBox", 30, 0.02f, false},
-                                           WallCase{"RunIntoMesh", 10, 0, true}, WallCase{"BulletIntoMesh", 30, 0, true},
+                                           WallCase{"RunIntoMesh", 10, 0, true},
+                                           WallCase{"BulletIntoMesh", 30, 0, true},
                                            WallCase{"SmallBulletOnThinBox", 30, 0.02f, false, 0.1f},
                                            WallCase{"SmallBulletIntoMesh", 30, 0, true, 0.1f}),
                          [](const auto& p) { return std::string(p.param.name); });
@@ -219,6 +220,24 @@ TEST(Bodies, DestroyedBodyLeavesItsCollidersStaticWhereTheyWere) {
   EXPECT_FALSE(world.GetColliderBody(b.collider).valid());
   EXPECT_NEAR(world.GetColliderPosition(b.collider).x, 3.0f, 1e-5f);
   EXPECT_TRUE(world.Raycast({3, 5, 0}, Vector3::down(), 10));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using namespace physics_test;
+
+TEST(Bodies, KinematicBodyMovedByVelocityPushesDynamicOnes) {
+  PhysicsWorld world;
+  BodyHandle pusher = MakeBody(world, Box({0, 0, 0}, {0.5f, 0.5f, 0.5f}, 9), true);
+  BodyHandle ball = MakeBody(world, Sphere({1.0f, 0, 0}, 0.3f, 9));
+  world.SetLinearVelocity(pusher.body, {5, 0, 0});
+  for (int i = 0; i < 20; ++i) world.Step(kDt);
+  EXPECT_NEAR(world.GetBodyPosition(pusher.body).x, 2.0f, 1e-4f);
+  EXPECT_GT(world.GetBodyPosition(ball.body).x, 2.0f + 0.5f + 0.3f - 0.05f) << "kept ahead of the pusher";
 }
 
 }  // namespace

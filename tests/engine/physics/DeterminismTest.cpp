@@ -56,7 +56,8 @@ SimResult Simulate(int steps) {
     }
     world.Step(kDt);
     for (const PhysicsEvent& e : world.Events()) {
-      r.eventHash = r.eventHash * 1099511628211ull + (static_cast<uint64_t>(e.type) << 48) + (e.ownerA << 16) + e.ownerB;
+      r.eventHash =
+          r.eventHash * 1099511628211ull + (static_cast<uint64_t>(e.type) << 48) + (e.ownerA << 16) + e.ownerB;
     }
     r.eventCount += world.Events().size();
   }

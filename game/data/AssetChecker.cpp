@@ -2,6 +2,7 @@
 
 #include "game/frame/EnumNames.h"
 #include "game/frame/GameDefine.h"
+#include "game/frame/ResourceManager.h"
 
 namespace pomra {
 
@@ -203,5 +204,7 @@ int CheckAssets(std::ostream& out, const MasterTextLoader& loader) {
 int CheckAssetsAt(std::ostream& out, const std::string& assetsRoot) {
   return CheckAssets(out, MasterFileLoader(assetsRoot));
 }
+
+int CheckAssets(std::ostream& out) { return CheckAssetsAt(out, ResourceManager::AssetsRoot()); }
 
 }  // namespace pomra

@@ -18,5 +18,7 @@ std::vector<std::string> CheckMasterTables(const MasterTables& tables);
 int CheckAssets(std::ostream& out, const MasterTextLoader& loader);
 // The same over the files below `assetsRoot` (the folder holding "Master/").
 int CheckAssetsAt(std::ostream& out, const std::string& assetsRoot);
+// The same over the game's own assets folder (the first resource root).
+int CheckAssets(std::ostream& out);
 
 }  // namespace pomra

@@ -1,5 +1,7 @@
 #include "game/data/SaveDataManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "game/data/MasterDataManager.h"
@@ -31,6 +33,18 @@ bool SaveDataManager::BuyTalent(int cellIndex, TalentType type, int cost) {
   _data.User.GetTalentIndexList.push_back(cellIndex);
   _data.User.GetTalentTypeList.push_back(type);
   _data.User.SubMoney(cost);
+  Save();
+  return true;
+}
+
+bool SaveDataManager::ReturnTalent(int cellIndex, TalentType type, int cost) {
+  auto& user = _data.User;
+  auto index = std::find(user.GetTalentIndexList.begin(), user.GetTalentIndexList.end(), cellIndex);
+  if (index == user.GetTalentIndexList.end()) return false;
+  user.GetTalentIndexList.erase(index);
+  auto kind = std::find(user.GetTalentTypeList.begin(), user.GetTalentTypeList.end(), type);
+  if (kind != user.GetTalentTypeList.end()) user.GetTalentTypeList.erase(kind);
+  user.AddGold(cost);
   Save();
   return true;
 }

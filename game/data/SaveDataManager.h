@@ -34,6 +34,9 @@ class SaveDataManager : public MonoSingleton<SaveDataManager> {
   // Buys a talent cell: false (nothing changes) when it is already bought or
   // the gold does not reach the price; otherwise records it and stores at once.
   bool BuyTalent(int cellIndex, TalentType type, int cost);
+  // The exact inverse: removes one entry of each list and returns the price;
+  // false when the cell was not bought.
+  bool ReturnTalent(int cellIndex, TalentType type, int cost);
 
   // Development resets, reachable from no screen of the game.
   void Clear();

@@ -84,6 +84,12 @@ TEST_F(ManagersTest, AreaClearAndTalentPurchaseAreStoredAtOnce) {
   EXPECT_EQ(stored.User.Gold, 200);
   EXPECT_EQ(stored.User.GetTalentNum(TalentType::Hp01), 1);
   EXPECT_TRUE(stored.User.IsGetTalent(3));
+
+  EXPECT_FALSE(m->ReturnTalent(4, TalentType::Hp01, 300));
+  EXPECT_TRUE(m->ReturnTalent(3, TalentType::Hp01, 300));
+  stored = Stored();
+  EXPECT_EQ(stored.User.Gold, 500);
+  EXPECT_TRUE(stored.User.GetTalentTypeList.empty());
 }
 
 TEST_F(ManagersTest, DevelopmentResets) {

@@ -8,6 +8,13 @@
 
 namespace pomra {
 
+SaveData& SaveDataManager::Data() {
+  if (SaveDataManager* m = Instance()) return m->_data;
+  // Only when no instance could be made: play on with a document that is never stored.
+  static SaveData orphan;
+  return orphan;
+}
+
 void SaveDataManager::Awake() {
   if (engine::Preferences::IsOpen())
     _data = SaveDataStore::Load(engine::Preferences::Get());

@@ -19,7 +19,7 @@ class SaveDataManager : public MonoSingleton<SaveDataManager> {
   bool DontDestroy() const override { return true; }
 
   // The document of the current instance (created on first use).
-  static SaveData& Data() { return Instance()->_data; }
+  static SaveData& Data();
 
   void Awake() override;
   void OnApplicationPause(bool paused) override { Save(); }

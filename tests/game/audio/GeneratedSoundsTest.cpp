@@ -17,8 +17,12 @@ using pomra::SoundDefine;
 namespace fs = std::filesystem;
 
 fs::path GeneratedRoot() {
-  const char* build = std::getenv("POMRA_BUILD");
-  return build ? fs::path(build) / "generated" : fs::path();
+  if (const char* build = std::getenv("POMRA_BUILD")) return fs::path(build) / "generated";
+#ifdef POMRA_GENERATED_DIR
+  return fs::path(POMRA_GENERATED_DIR);
+#else
+  return {};
+#endif
 }
 
 struct Limits {
@@ -40,14 +44,14 @@ void CheckFile(const fs::path& file, const Limits& limits) {
 
 TEST(GeneratedSounds, EveryEffectIsAShortWav) {
   const fs::path root = GeneratedRoot();
-  if (root.empty()) GTEST_SKIP() << "POMRA_BUILD is not set";
+  if (root.empty()) GTEST_SKIP() << "no generated folder known (POMRA_BUILD is not set)";
   for (const auto& [type, data] : SoundDefine::SE_DATA_DIC())
     CheckFile(root / SoundDefine::SE_ROOT / (data.SeName + ".wav"), {0.03, 3.0, 100 * 1024});
 }
 
 TEST(GeneratedSounds, EveryTrackIsAWavOfLoopLength) {
   const fs::path root = GeneratedRoot();
-  if (root.empty()) GTEST_SKIP() << "POMRA_BUILD is not set";
+  if (root.empty()) GTEST_SKIP() << "no generated folder known (POMRA_BUILD is not set)";
   const std::set<SoundDefine::BgmType> oneShots = {SoundDefine::BgmType::GameClear, SoundDefine::BgmType::GameOver};
   for (const auto& [type, data] : SoundDefine::BGM_DATA_DIC()) {
     const Limits limits = oneShots.count(type) ? Limits{2.0, 12.0, 2u << 20} : Limits{8.0, 20.5, 4u << 20};

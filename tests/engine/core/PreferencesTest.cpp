@@ -1,0 +1,74 @@
+#include "engine/core/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("pomra-prefs-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(PreferencesTest, SurvivesAReopen) {
+  ASSERT_TRUE(Preferences::Open(dir.string()));
+  Preferences::Get().SetString("SaveKey", R"({"a": "日本語"})");
+  Preferences::Get().SetInt("n", 7);
+  ASSERT_TRUE(Preferences::Get().Save());
+  ASSERT_TRUE(Preferences::Open(dir.string()));
+  EXPECT_EQ(Preferences::Get().GetString("SaveKey"), R"({"a": "日本語"})");
+  EXPECT_EQ(Preferences::Get().GetInt("n"), 7);
+  EXPECT_FALSE(Preferences::Get().HasKey("other"));
+}
+
+TEST_F(PreferencesTest, ACrashMidWriteLeavesThePreviousFileWhole) {
+  ASSERT_TRUE(Preferences::Open(dir.string()));
+  Preferences::Get().SetString("SaveKey", "old");
+  ASSERT_TRUE(Preferences::Get().Save());
+  std::string file = (dir / "prefs.json").string();
+  // A child process starts writing a large store and is killed mid-write.
+  pid_t pid = fork();
+  if (pid == 0) {
+    Preferences::Get().SetString("SaveKey", std::string(200'000'000, 'x'));
+    Preferences::Get().Save();
+    _exit(0);
+  }
+  usleep(50'000);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(Preferences::Open(dir.string()));
+  EXPECT_EQ(Preferences::Get().GetString("SaveKey"), "old");
+}
+
+TEST_F(PreferencesTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.json") << "{\"values\": {\"SaveKey\": ";
+  LogCapture log;
+  EXPECT_FALSE(Preferences::Open(dir.string()));
+  EXPECT_TRUE(fs::exists(dir / "prefs.json.broken-1"));
+  EXPECT_TRUE(log.Contains("prefs.json.broken-1"));
+  EXPECT_FALSE(Preferences::Get().HasKey("SaveKey"));
+}
+
+TEST(AtomicWrite, FailsCleanlyWhenTheFolderIsMissing) {
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically("/nonexistent-folder/x.json", "{}", &error));
+  EXPECT_NE(error.find("/nonexistent-folder/x.json.tmp"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "game/frame/UpdateManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+
+namespace pomra {
+namespace {
+
+struct Probe : IUpdateControl {
+  std::string name;
+  std::vector<std::string>* calls;
+  std::function<void()> onUpdate;
+  int paused = 0, resumed = 0;
+  Probe(std::string n, std::vector<std::string>* c) : name(std::move(n)), calls(c) {}
+  void RegistManager() override {}
+  void UnRegistManager() override {}
+  void OnPause() override { ++paused; }
+  void OnResume() override { ++resumed; }
+  void OnUpdate() override {
+    calls->push_back(name);
+    if (onUpdate) onUpdate();
+  }
+  void OnFixedUpdate() override { calls->push_back(name + "!"); }
+};
+
+class UpdateManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Application::Reset(); }
+  void TearDown() override { engine::Application::Reset(); }
+  UpdateManager& M() { return *UpdateManager::Instance(); }
+  std::vector<std::unique_ptr<Probe>> Make(const std::string& names) {
+    std::vector<std::unique_ptr<Probe>> v;
+    for (char c : names) {
+      v.push_back(std::make_unique<Probe>(std::string(1, c), &calls));
+      M().Regist(v.back().get());
+    }
+    return v;
+  }
+  std::string Pass() {
+    calls.clear();
+    M().Update();
+    std::string s;
+    for (auto& c : calls) s += c;
+    return s;
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(UpdateManagerTest, SelfRemovalSkipsAsTheWalkPrescribes) {
+  struct Case {
+    std::string names;
+    int removes;  // index of the object that unregisters itself in its call
+    std::string firstPass, secondPass;
+  } cases[] = {
+      {"ABC", 1, "AB", "AC"},
+      {"ABCDE", 1, "ABCE", "ACDE"},
+      {"ABC", 2, "ABC", "AB"},
+      {"A", 0, "A", ""},
+  };
+  for (auto& c : cases) {
+    engine::Application::Reset();
+    auto probes = Make(c.names);
+    Probe* self = probes[c.removes].get();
+    self->onUpdate = [this, self] { M().UnRegist(self); };
+    EXPECT_EQ(Pass(), c.firstPass) << c.names;
+    EXPECT_EQ(Pass(), c.secondPass) << c.names;
+  }
+}
+
+TEST_F(UpdateManagerTest, ObjectsAddedDuringAPassRunInIt) {
+  auto probes = Make("AB");
+  Probe late("Z", &calls);
+  probes[0]->onUpdate = [&] { M().Regist(&late); };
+  EXPECT_EQ(Pass(), "ABZ");
+  M().Regist(&late);  // twice is ignored
+  EXPECT_EQ(M().list().size(), 3u);
+}
+
+TEST_F(UpdateManagerTest, PausesAreCountedAndEachObjectPausedOnce) {
+  auto probes = Make("AB");
+  M().RegistFixedUpdate(probes[0].get());  // in both lists: still paused once
+  M().PoseAll();
+  M().PoseAll();
+  EXPECT_EQ(Pass(), "");
+  M().ResumeAll();
+  EXPECT_TRUE(M().IsPause());
+  EXPECT_EQ(probes[0]->resumed, 0);
+  Probe late("C", &calls);
+  M().Regist(&late);  // registered while paused: paused at once
+  EXPECT_EQ(late.paused, 1);
+  M().ResumeAll();
+  EXPECT_FALSE(M().IsPause());
+  for (Probe* p : {probes[0].get(), probes[1].get(), &late}) {
+    EXPECT_EQ(p->paused, 1) << p->name;
+    EXPECT_EQ(p->resumed, 1) << p->name;
+  }
+  EXPECT_EQ(Pass(), "ABC");
+}
+
+TEST_F(UpdateManagerTest, UnregisteredWhilePausedStillResumesAndExtraResumeIsNotClamped) {
+  auto probes = Make("A");
+  M().PoseAll();
+  M().UnRegist(probes[0].get());
+  M().ResumeAll();
+  EXPECT_EQ(probes[0]->resumed, 1);
+  M().ResumeAll();  // unbalanced
+  EXPECT_EQ(M().pauseCount(), -1);
+  M().Regist(probes[0].get());
+  M().PoseAll();  // back to zero: pauses nothing
+  EXPECT_EQ(probes[0]->paused, 1);
+  EXPECT_FALSE(M().IsPause());
+}
+
+}  // namespace
+}  // namespace pomra

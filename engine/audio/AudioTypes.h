@@ -17,7 +17,7 @@ struct ClipId {
 
 enum class AudioBackendKind {
   Auto,      // the sound device, or Headless when it cannot be opened
-  Mixer,     // SDL2_mixer on the sound device (SDL_AUDIODRIVER=dummy works too)
+  Mixer,     // SDL2_mixer (SDL_AUDIODRIVER=dummy works too); Headless, reported, if it cannot open
   Headless,  // no device at all; clips still "play" for their length in Update time
 };
 

@@ -57,11 +57,16 @@ void PhysicsWorld::Impl::RebuildBody(uint32_t bodySlot) {
     if (first == nullptr) first = &c;
   }
   if (b.inWorld) RemoveObject(b.rb.get());
+  b.inWorld = false;
   b.rb->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&emptyShape) : compound.get());
   b.compound = std::move(compound);
   b.rb->setFriction(first ? first->def.friction : 0.0f);
   b.rb->setRestitution(first ? first->def.restitution : 0.0f);
   ApplyMassProps(b);
+  // Without solid colliders nothing can touch the body: the step moves it
+  // itself, which keeps trigger-only bullets out of the broadphase.
+  if (b.children.empty()) return;
+  b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
   AddObject(b.rb.get());
   b.inWorld = true;
 }
@@ -128,9 +133,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
   } else {
     b.rb->setLinearVelocity(ToBt(def.velocity));
   }
-  w.AddObject(b.rb.get());
-  b.inWorld = true;
-  return {slot, generation};
+  return {slot, generation};  // joins the solver's world with its first solid collider
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {

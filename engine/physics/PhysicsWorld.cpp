@@ -182,16 +182,28 @@ void PhysicsWorld::Step(float dt) {
   }
   // Kinematic bodies are carried by their velocity. Only the target pose is
   // set; the solver infers their speed from the previous pose and pushes
-  // dynamic bodies accordingly.
+  // dynamic bodies accordingly. Bodies without solid colliders stay out of the
+  // solver's world (nothing can touch them) and are integrated here.
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
     BodyRec* b = w.bodies.At(i);
     if (b == nullptr) continue;
-    if (b->def.kinematic && b->kinematicVelocity.sqrMagnitude() > 0.0f) {
-      btTransform t = b->rb->getWorldTransform();
+    btRigidBody& rb = *b->rb;
+    btTransform t = rb.getWorldTransform();
+    if (b->def.kinematic) {
+      if (b->kinematicVelocity.sqrMagnitude() == 0.0f) continue;
       t.setOrigin(t.getOrigin() + ToBt(b->kinematicVelocity) * dt);
-      b->rb->setWorldTransform(t);
-      w.SyncRiders(*b, false);  // everything else was synced when it last moved
+      rb.setWorldTransform(t);
+    } else if (!b->inWorld) {
+      const btVector3 v = rb.getLinearVelocity() + (rb.getGravity() + rb.getTotalForce() * rb.getInvMass()) * dt;
+      rb.setLinearVelocity(v);
+      rb.clearForces();
+      t.setOrigin(t.getOrigin() + v * dt);
+      rb.setWorldTransform(t);
+      rb.setInterpolationWorldTransform(t);
+    } else {
+      continue;
     }
+    w.SyncRiders(*b, false);  // everything else was synced when it last moved
   }
   std::vector<std::pair<uint32_t, btVector3>> swept;
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
@@ -202,7 +214,8 @@ void PhysicsWorld::Step(float dt) {
   w.world->stepSimulation(dt, 0, dt);
   for (const auto& [slot, from] : swept) w.ClampFastMotion(slot, from);
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
-    if (BodyRec* b = w.bodies.At(i)) w.SyncRiders(*b, false);
+    BodyRec* b = w.bodies.At(i);
+    if (b != nullptr && b->inWorld && !b->def.kinematic) w.SyncRiders(*b, false);
   }
   // Bounds from the solver's pass are those before integration; queries after
   // the step need the new ones.

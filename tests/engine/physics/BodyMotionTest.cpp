@@ -136,12 +136,19 @@ struct ForceCase {
 
 class ForceModes : public ::testing::TestWithParam<ForceCase> {};
 
+// Bodies with only trigger colliders are moved outside the solver: same rules.
 TEST_P(ForceModes, ChangeVelocityAsDocumented) {
-  PhysicsWorld world;
-  BodyHandle b = MakeBody(world, Sphere({0, 0, 0}, 0.4f, 9), false, 2.0f);
-  world.AddForce(b.body, {10, 0, 0}, GetParam().mode);
-  world.Step(kDt);
-  EXPECT_NEAR(world.GetLinearVelocity(b.body).x, GetParam().expectedVelocityAfterStep, 1e-4f);
+  for (bool triggerOnly : {false, true}) {
+    PhysicsWorld world;
+    BodyHandle b = MakeBody(world, Sphere({0, 0, 0}, 0.4f, 9, 0, triggerOnly), false, 2.0f);
+    world.AddForce(b.body, {10, 0, 0}, GetParam().mode);
+    world.Step(kDt);
+    const float v = GetParam().expectedVelocityAfterStep;
+    EXPECT_NEAR(world.GetLinearVelocity(b.body).x, v, 1e-4f) << "trigger only: " << triggerOnly;
+    EXPECT_NEAR(world.GetBodyPosition(b.body).x, v * kDt, 1e-5f) << "trigger only: " << triggerOnly;
+    world.Step(kDt);
+    EXPECT_NEAR(world.GetLinearVelocity(b.body).x, v, 1e-4f) << "forces last one step";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ForceModes,

@@ -33,9 +33,16 @@ int32_t Utils::MulFloat(int32_t origin, float floatVal) {
   int exp10 = expPart && (*expPart == 'e' || *expPart == 'E') ? std::atoi(expPart + 1) : 0;
   auto digits = static_cast<int64_t>(std::llround(mant * 1e6));
   int shift = exp10 - 6;
-  __int128 product = static_cast<__int128>(origin) * digits;
+  // |origin| < 2^31 and digits < 10^7 < 2^24: the product fits 64 bits.
+  int64_t product = static_cast<int64_t>(origin) * digits;
   if (shift >= 0) {
-    for (int i = 0; i < shift; ++i) product *= 10;
+    // Results past the 32-bit range are out of any table's use; saturate.
+    for (int i = 0; i < shift; ++i) {
+      if (product > INT32_MAX || product < INT32_MIN) break;
+      product *= 10;
+    }
+    if (product > INT32_MAX) return INT32_MAX;
+    if (product < INT32_MIN) return INT32_MIN;
   } else {
     for (int i = 0; i < -shift && product != 0; ++i) product /= 10;  // truncates toward zero
   }

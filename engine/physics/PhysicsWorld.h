@@ -13,6 +13,12 @@
 // through walls and each other silently, as the caller steers them). A body's
 // own colliders never pair, and the layer matrix applies to every pair.
 //
+// Typical use by a component layer, per object: CreateBody (if it moves),
+// CreateCollider for each collider with the object's handle as owner,
+// AttachCollider to the body; every fixed step: SetLinearVelocity / AddForce,
+// Step(0.02), then read GetBodyPosition/Rotation back into the transforms and
+// forward Events() to the owners of both sides.
+//
 // Not thread-safe. Same calls in the same order give bit-identical results.
 
 #include <memory>
@@ -99,7 +105,8 @@ class PhysicsWorld {
   // --- queries ------------------------------------------------------------------
   // A collider that the ray starts inside (or on) is skipped: convex shapes are
   // tested for containing the origin before a hit counts. Meshes are two-sided
-  // surfaces, so they have no inside.
+  // surfaces, so they have no inside (a mesh trigger reports bodies touching
+  // its surface, not bodies enclosed by it).
   std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                     uint32_t layerMask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::Include) const;

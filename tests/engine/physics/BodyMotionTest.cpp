@@ -203,6 +203,13 @@ TEST(Bodies, CompoundReportsEachColliderAndTeleportMovesAll) {
   EXPECT_EQ(hit->collider, head);
   EXPECT_NEAR(hit->distance, 4.7f, 1e-3f);
 
+  auto around = world.OverlapSphere({10, 0, 2.2f}, 0.2f);
+  ASSERT_EQ(around.size(), 1u);
+  EXPECT_EQ(around[0].collider, head);
+  auto swept = world.SphereCast({10, 0, 6}, 0.1f, Vector3::back(), 10);
+  ASSERT_TRUE(swept);
+  EXPECT_EQ(swept->collider, head);
+
   ColliderId probe = world.CreateCollider(Sphere({10, 0, 2.5f}, 0.3f, 0, 44, true));
   world.Step(kDt);
   EXPECT_TRUE(HasEvent(world, T::TriggerEnter, probe, head));

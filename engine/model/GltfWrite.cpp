@@ -37,6 +37,8 @@ class Writer {
     for (const MeshData& m : src_.meshes) WriteMesh(m);
     WriteNodes();
     for (const SkinData& s : src_.skins) WriteSkin(s);
+    // A model of nodes only (markers) has no data; an empty BIN chunk would not read back.
+    if (out_.buffers[0].data.empty()) out_.buffers.clear();
     return std::move(out_);
   }
 

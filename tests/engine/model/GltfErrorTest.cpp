@@ -1,0 +1,133 @@
+// Damaged or wrong files must give an error naming the file (and the field
+// when the JSON is readable), never a crash.
+
+#include <gtest/gtest.h>
+
+#include "engine/model/Gltf.h"
+#include "tests/engine/model/TempDir.h"
+#include "tools/modelgen/Catalogue.h"
+
+std::string GltfTriangleFixture(const std::string& node, const std::string& count);
+
+namespace {
+
+using namespace engine;
+using model_test::TempDir;
+
+std::vector<unsigned char> ValidGlb(const TempDir& dir) {
+  const std::string path = dir.File("valid.glb");
+  EXPECT_EQ(SaveGltf(modelgen::BuildGun(1), path), "");
+  return model_test::ReadBytes(path);
+}
+
+TEST(GltfErrors, MissingFileNamesThePath) {
+  const ModelLoadResult r = LoadGltf("/nonexistent/dir/model.glb");
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find("/nonexistent/dir/model.glb"), std::string::npos) << r.error;
+}
+
+struct Damage {
+  const char* name;
+  std::vector<unsigned char> (*make)(std::vector<unsigned char>);
+};
+
+class DamagedGlb : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedGlb, GivesAnErrorNamingTheFile) {
+  TempDir dir;
+  const std::string path = dir.File(std::string(GetParam().name) + ".glb");
+  model_test::WriteBytes(path, GetParam().make(ValidGlb(dir)));
+  const ModelLoadResult r = LoadGltf(path);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
+  EXPECT_TRUE(r.model.meshes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedGlb,
+    ::testing::Values(Damage{"empty", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; }},
+                      Damage{"truncated_half",
+                             [](std::vector<unsigned char> b) {
+                               b.resize(b.size() / 2);
+                               return b;
+                             }},
+                      Damage{"header_only",
+                             [](std::vector<unsigned char> b) {
+                               b.resize(12);
+                               return b;
+                             }},
+                      Damage{"garbage",
+                             [](std::vector<unsigned char> b) {
+                               for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<unsigned char>(i * 37 + 11);
+                               return b;
+                             }},
+                      Damage{"bad_json_in_glb",
+                             [](std::vector<unsigned char> b) {
+                               for (size_t i = 20; i < 60 && i < b.size(); ++i) b[i] = '#';
+                               return b;
+                             }}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+struct BadField {
+  const char* name;
+  std::string json;
+  const char* field;  // expected in the message
+};
+
+class BadGltfField : public ::testing::TestWithParam<BadField> {};
+
+TEST_P(BadGltfField, NamesTheFileAndTheField) {
+  TempDir dir;
+  const std::string path = dir.File(std::string(GetParam().name) + ".gltf");
+  model_test::WriteText(path, GetParam().json);
+  const ModelLoadResult r = LoadGltf(path);
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find(GetParam().field), std::string::npos) << r.error;
+}
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+  s.replace(s.find(from), from.size(), to);
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadGltfField,
+    ::testing::Values(
+        BadField{"accessor_too_long", GltfTriangleFixture("", "30"), "accessors[0]"},
+        BadField{"missing_skin", GltfTriangleFixture(R"(,"skin":4)", "3"), "nodes[0].skin"},
+        BadField{"indices_past_buffer_view",
+                 Replace(GltfTriangleFixture("", "3"), R"("count":3,"type":"SCALAR")", R"("count":3,"type":"SCALAR","byteOffset":2)"),
+                 "indices"},
+        BadField{"no_position",
+                 Replace(GltfTriangleFixture("", "3"), R"({"POSITION":0})", R"({"NORMAL":0})"),
+                 "meshes[0].primitives[0].attributes"},
+        BadField{"lines_not_triangles",
+                 Replace(GltfTriangleFixture("", "3"), R"("indices":1})", R"("indices":1,"mode":1})"),
+                 "meshes[0].primitives[0].mode"},
+        BadField{"child_cycle", GltfTriangleFixture(R"(,"children":[0])", "3"), "nodes[0]"},
+        BadField{"missing_material",
+                 Replace(GltfTriangleFixture("", "3"), R"("primitives":[{"attributes")",
+                         R"("primitives":[{"material":0,"attributes")"),
+                 "meshes[0].primitives[0].material"},
+        BadField{"bad_line_colour",
+                 Replace(GltfTriangleFixture("", "3"), R"("asset":)",
+                         R"("materials":[{"extras":{"_LineColor":[1,2]}}],"asset":)"),
+                 "materials[0].extras._LineColor"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(GltfErrors, SaveRefusesBrokenModelAndNamesTheMesh) {
+  TempDir dir;
+  ModelData m;
+  MeshData mesh;
+  mesh.name = "broken";
+  mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  mesh.indices = {0, 1, 5};
+  m.meshes.push_back(mesh);
+  const std::string path = dir.File("broken.glb");
+  const std::string err = SaveGltf(m, path);
+  EXPECT_NE(err.find(path), std::string::npos) << err;
+  EXPECT_NE(err.find("broken"), std::string::npos) << err;
+}
+
+}  // namespace

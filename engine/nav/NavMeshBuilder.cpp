@@ -1,6 +1,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -113,7 +114,9 @@ NavBuildReport NavMeshBuilder::Build(const NavBuildInput& input, const NavMeshSe
   cfg.mergeRegionArea =
       static_cast<int>(std::lround((s.mergeRegionSize / s.cellSize) * (s.mergeRegionSize / s.cellSize)));
   cfg.maxVertsPerPoly = kVertsPerPoly;
-  cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : s.cellSize * s.detailSampleDistance;
+  // Recast's detail pass runs away (endless allocation) with no sampling on large
+  // polygons, so at least one sample per cell is taken.
+  cfg.detailSampleDist = s.cellSize * std::max(1.0f, s.detailSampleDistance);
   cfg.detailSampleMaxError = s.cellHeight * s.detailSampleMaxError;
   cfg.bmin[0] = bmin.x, cfg.bmin[1] = bmin.y, cfg.bmin[2] = bmin.z;
   cfg.bmax[0] = bmax.x, cfg.bmax[1] = bmax.y, cfg.bmax[2] = bmax.z;

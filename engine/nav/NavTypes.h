@@ -60,7 +60,7 @@ struct NavMeshSettings {
   float mergeRegionSize = 2.0f;         // units; regions smaller than this merge into neighbours
   float maxEdgeLength = 6.0f;           // units; 0 leaves border edges unsplit
   float maxSimplificationError = 1.3f;  // cells
-  float detailSampleDistance = 6.0f;    // cells; 0 skips the height detail
+  float detailSampleDistance = 6.0f;    // cells between height samples; at least 1
   float detailSampleMaxError = 1.0f;    // cell heights
 };
 

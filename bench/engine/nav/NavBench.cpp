@@ -75,3 +75,17 @@ void BM_Step50AgentsChasing(benchmark::State& state) {
 BENCHMARK(BM_Step50AgentsChasing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The same floor with the coarsest height detail: how much of the build the sampling costs.
+void BM_BuildFloorCoarseDetail(benchmark::State& state) {
+  const NavBuildInput in = Floor();
+  NavMeshSettings s;
+  s.detailSampleDistance = 1000;
+  NavMesh mesh;
+  for (auto _ : state) benchmark::DoNotOptimize(NavMeshBuilder::Build(in, s, mesh, {kFence}).polygonCount);
+}
+BENCHMARK(BM_BuildFloorCoarseDetail)->Unit(benchmark::kMillisecond);
+
+}  // namespace

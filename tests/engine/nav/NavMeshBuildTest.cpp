@@ -131,3 +131,11 @@ TEST(NavMeshBuild, FailedBuildLeavesWorldWithoutMesh) {
   EXPECT_FALSE(world.Build(bad).ok);
   EXPECT_FALSE(world.hasMesh());
 }
+
+TEST(NavMeshBuild, ZeroDetailSampleDistanceStillBuilds) {
+  NavMeshSettings s;
+  s.detailSampleDistance = 0;  // Recast itself loops on this; the builder must not pass it on
+  NavMesh mesh;
+  const NavBuildReport r = NavMeshBuilder::Build(WalledFloor(), s, mesh);
+  ASSERT_TRUE(r.ok) << r.error;
+}

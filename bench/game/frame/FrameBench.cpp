@@ -1,0 +1,101 @@
+// The frame's fixed costs with 10 000 registered objects: the update walk,
+// routines and tweens, and the heap allocations a steady frame makes (zero).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Application.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
+#include "game/frame/UpdateManager.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+struct Mover : pomra::IUpdateControl {
+  float x = 0;
+  void RegistManager() override {}
+  void UnRegistManager() override {}
+  void OnPause() override {}
+  void OnResume() override {}
+  void OnUpdate() override { x += 0.1f; }
+  void OnFixedUpdate() override { x -= 0.05f; }
+};
+
+engine::Routine Pulse(float& v) {
+  for (;;) {
+    v += 1;
+    co_await engine::WaitForSeconds{0.1};
+  }
+}
+
+struct Scene10k {
+  std::vector<Mover> movers = std::vector<Mover>(10000);
+  std::vector<float> values = std::vector<float>(10000);
+  Scene10k() {
+    engine::Application::Reset();
+    auto* m = pomra::UpdateManager::Instance();
+    for (size_t i = 0; i < movers.size(); ++i) {
+      if (i % 2)
+        m->Regist(&movers[i]);
+      else
+        m->RegistFixedUpdate(&movers[i]);
+    }
+    auto* owner = engine::World::Get().CreateGameObject("Owner");
+    for (size_t i = 0; i < 5000; ++i) engine::Routines::Start(owner, Pulse(values[i]));
+    for (size_t i = 5000; i < values.size(); ++i) {
+      float* v = &values[i];
+      engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 2.0f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+  }
+  ~Scene10k() { engine::Application::Reset(); }
+};
+
+void BM_UpdateWalk10k(benchmark::State& state) {
+  Scene10k scene;
+  auto* m = pomra::UpdateManager::Instance();
+  for (auto _ : state) {
+    m->Update();
+    m->FixedUpdate();
+  }
+}
+BENCHMARK(BM_UpdateWalk10k);
+
+void BM_RoutinesAndTweens10k(benchmark::State& state) {
+  Scene10k scene;
+  for (auto _ : state) {
+    engine::Routines::Tick(1.0f / 30, 1.0f / 30);
+    engine::Tweens::Tick(1.0f / 30, 1.0f / 30);
+  }
+}
+BENCHMARK(BM_RoutinesAndTweens10k);
+
+void BM_WholeFrame10k(benchmark::State& state) {
+  Scene10k scene;
+  for (int i = 0; i < 10; ++i) engine::Application::Frame();  // warm up: vectors at their final size
+  long before = gAllocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    engine::Application::Frame();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+}
+BENCHMARK(BM_WholeFrame10k);
+
+}  // namespace
+
+// Counts every heap allocation of the process.
+void* operator new(size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }

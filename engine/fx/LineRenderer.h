@@ -72,16 +72,17 @@ class LineRenderer {
   float WidthAt(float t) const;
   Color ColorAt(float t) const;
 
-  // Appends the strip's vertices (two per point, see AppendRibbonIndices);
-  // nothing when disabled or with fewer than two points.
+  // Appends the line's world-space points with their widths, colours and
+  // texture u (the renderer's trail input); a loop repeats the first point.
+  // Nothing when disabled or with fewer than two points.
+  void BuildPoints(std::vector<RibbonPoint>& out) const;
+  // Appends the strip's triangles facing the camera at `cameraPosition`.
   void BuildVertices(Vector3 cameraPosition, std::vector<FxVertex>& out) const;
-  // Number of ribbon points BuildVertices writes (a loop repeats the first).
-  size_t ribbonPointCount() const;
 
  private:
   LineRendererDef def_;
   Matrix4x4 localToWorld_;
-  mutable std::vector<RibbonPoint> scratch_;
+  mutable std::vector<RibbonPoint> scratch_, points_;
 };
 
 }  // namespace engine

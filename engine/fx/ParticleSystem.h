@@ -106,7 +106,11 @@ class ParticleSystem {
   size_t GetCollisionEvents(uint64_t owner, std::vector<ParticleCollisionEvent>& out) const;
 
   // --- Rendering ---------------------------------------------------------
-  // Appends four vertices per particle (see AppendQuadIndices) facing `camera`.
+  // One camera-facing quad per particle for the renderer to expand. Suits the
+  // Billboard mode; the other modes need BuildVertices.
+  void BuildQuads(std::vector<FxQuad>& out) const;
+  // Appends two triangles (six vertices) per particle, shaped by the render
+  // mode and facing `camera`.
   void BuildVertices(const FxCamera& camera, std::vector<FxVertex>& out) const;
 
  private:

@@ -16,10 +16,12 @@ Vector3 AnyPerpendicular(Vector3 d) {
 
 void BuildRibbon(const RibbonPoint* points, size_t n, Vector3 cameraPosition, std::vector<FxVertex>& out) {
   if (n < 2) return;
-  out.reserve(out.size() + n * 2);
+  out.reserve(out.size() + (n - 1) * 6);
   Vector3 lastSide = Vector3::right();
+  Vector3 prevEdge;  // half-width offset of the previous point
   for (size_t i = 0; i < n; ++i) {
     const RibbonPoint& pt = points[i];
+    // Each joint turns with the direction through its neighbours, so segments meet without gaps.
     Vector3 a = points[i == 0 ? 0 : i - 1].position;
     Vector3 b = points[i + 1 < n ? i + 1 : n - 1].position;
     Vector3 tangent = (b - a).normalized();
@@ -27,9 +29,13 @@ void BuildRibbon(const RibbonPoint* points, size_t n, Vector3 cameraPosition, st
     Vector3 side = Vector3::Cross(tangent, cameraPosition - pt.position).normalized();
     if (side.sqrMagnitude() < 0.5f) side = tangent.sqrMagnitude() > 0.5f ? AnyPerpendicular(tangent) : lastSide;
     lastSide = side;
-    Vector3 h = side * (pt.width * 0.5f);
-    out.push_back({pt.position - h, pt.color, {pt.u, 0}});
-    out.push_back({pt.position + h, pt.color, {pt.u, 1}});
+    Vector3 edge = side * (pt.width * 0.5f);
+    if (i > 0) {
+      const RibbonPoint& q = points[i - 1];
+      AppendQuad(out, {q.position + prevEdge, {q.u, 0}, q.color}, {pt.position + edge, {pt.u, 0}, pt.color},
+                 {pt.position - edge, {pt.u, 1}, pt.color}, {q.position - prevEdge, {q.u, 1}, q.color});
+    }
+    prevEdge = edge;
   }
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+// Same layout as the renderer's TrailPoint.
 struct RibbonPoint {
   Vector3 position;  // world
   float width = 1;   // units, full width across the strip
@@ -22,8 +23,8 @@ enum class LineTextureMode : uint8_t {
   Tile,     // the texture repeats every world unit
 };
 
-// Appends two vertices per point (left then right as seen from the camera,
-// v = 0 and 1); see AppendRibbonIndices. Fewer than two points give nothing.
+// Appends two triangles per segment, turned toward the camera; v = 0 along one
+// edge and 1 along the other. Fewer than two points give nothing.
 void BuildRibbon(const RibbonPoint* points, size_t n, Vector3 cameraPosition, std::vector<FxVertex>& out);
 
 // Fills the `u` of each point from the distance along the strip.

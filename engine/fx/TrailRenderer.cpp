@@ -30,7 +30,7 @@ float TrailRenderer::WidthAt(float t) const {
   return w * def_.widthMultiplier;
 }
 
-void TrailRenderer::BuildVertices(Vector3 cameraPosition, std::vector<FxVertex>& out) const {
+void TrailRenderer::BuildPoints(std::vector<RibbonPoint>& out) const {
   if (positionCount() < 2) return;
   scratch_.clear();
   float life = std::max(def_.time, 1e-5f);
@@ -40,7 +40,13 @@ void TrailRenderer::BuildVertices(Vector3 cameraPosition, std::vector<FxVertex>&
     scratch_.push_back({it->position, WidthAt(t), def_.colorGradient.Evaluate(t)});
   }
   AssignRibbonU(scratch_, def_.textureMode);
-  BuildRibbon(scratch_.data(), scratch_.size(), cameraPosition, out);
+  out.insert(out.end(), scratch_.begin(), scratch_.end());
+}
+
+void TrailRenderer::BuildVertices(Vector3 cameraPosition, std::vector<FxVertex>& out) const {
+  ribbon_.clear();
+  BuildPoints(ribbon_);
+  BuildRibbon(ribbon_.data(), ribbon_.size(), cameraPosition, out);
 }
 
 }  // namespace engine

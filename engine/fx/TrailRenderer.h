@@ -61,7 +61,10 @@ class TrailRenderer {
 
   float WidthAt(float t) const;
 
-  // Appends the strip's vertices, emitter end first (see AppendRibbonIndices).
+  // Appends the trail's points, emitter end first, with widths, colours and
+  // texture u (the renderer's trail input). Nothing with fewer than two.
+  void BuildPoints(std::vector<RibbonPoint>& out) const;
+  // Appends the strip's triangles facing the camera at `cameraPosition`.
   void BuildVertices(Vector3 cameraPosition, std::vector<FxVertex>& out) const;
 
  private:
@@ -71,7 +74,7 @@ class TrailRenderer {
   std::vector<Point> points_;
   Vector3 head_;
   bool headValid_ = false;
-  mutable std::vector<RibbonPoint> scratch_;
+  mutable std::vector<RibbonPoint> scratch_, ribbon_;
 };
 
 }  // namespace engine

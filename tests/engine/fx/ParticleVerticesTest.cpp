@@ -24,27 +24,42 @@ const FxCamera kCamera{{0, 0, -10}, Quaternion::identity()};
 
 }  // namespace
 
-TEST(ParticleVertices, BillboardIsASizedQuadFacingTheCamera) {
+TEST(ParticleVertices, QuadsCarryWhatTheRendererExpands) {
+  ParticleSystemDef d = fxtest::StillDef();
+  d.startColor = Color::red();
+  ParticleSystem ps = OneParticle(d, 2, 30);
+  ps.SetTransform({1, 2, 3}, Quaternion::identity());
+  ps.Emit(1);
+  std::vector<FxQuad> q;
+  ps.BuildQuads(q);
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_EQ(q[1].center, Vector3(1, 2, 3));
+  EXPECT_EQ(q[1].size, Vector2(2, 2));
+  EXPECT_EQ(q[1].rotation, 30);
+  EXPECT_EQ(q[1].color, Color::red());
+  EXPECT_EQ(q[1].uvRect, Vector4(0, 0, 1, 1));
+}
+
+TEST(ParticleVertices, BillboardIsTwoTrianglesOfTheSizeFacingTheCamera) {
   ParticleSystem ps = OneParticle(fxtest::StillDef(), 2);
   std::vector<FxVertex> v;
   ps.BuildVertices(kCamera, v);
-  ASSERT_EQ(v.size(), 4u);
-  ExpectNear(v[0].position, {-1, -1, 0});
-  ExpectNear(v[1].position, {1, -1, 0});
-  ExpectNear(v[2].position, {1, 1, 0});
-  ExpectNear(v[3].position, {-1, 1, 0});
-  EXPECT_EQ(v[0].uv, Vector2(0, 0));
+  ASSERT_EQ(v.size(), 6u);
+  ExpectNear(v[0].position, {-1, 1, 0});  // top-left
+  ExpectNear(v[1].position, {1, 1, 0});
+  ExpectNear(v[2].position, {1, -1, 0});
+  ExpectNear(v[5].position, {-1, -1, 0});
+  EXPECT_EQ(v[0].uv, Vector2(0, 0));  // v = 0 is the image's top
   EXPECT_EQ(v[2].uv, Vector2(1, 1));
-  std::vector<uint32_t> idx;
-  AppendQuadIndices(1, 0, idx);
-  EXPECT_EQ(idx, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(v[3].position, v[0].position);
+  EXPECT_EQ(v[4].position, v[2].position);
 }
 
 TEST(ParticleVertices, RotationTurnsTheQuadInTheViewPlane) {
   ParticleSystem ps = OneParticle(fxtest::StillDef(), 2, 90);
   std::vector<FxVertex> v;
   ps.BuildVertices(kCamera, v);
-  ExpectNear(v[0].position, {-1, 1, 0});  // bottom-left has gone to top-left: a quarter turn clockwise
+  ExpectNear(v[0].position, {-1, -1, 0});  // top-left has gone to bottom-left: a quarter turn counter-clockwise
 }
 
 TEST(ParticleVertices, TextureSheetPicksTheFrameOfTheParticlesAge) {
@@ -54,14 +69,13 @@ TEST(ParticleVertices, TextureSheetPicksTheFrameOfTheParticlesAge) {
   d.textureSheet.tilesX = 2;
   d.textureSheet.tilesY = 2;
   ParticleSystem ps = OneParticle(d, 1);
-  std::vector<FxVertex> v;
-  ps.BuildVertices(kCamera, v);
-  EXPECT_EQ(v[0].uv, Vector2(0, 0.5f));  // first frame: top-left tile
-  EXPECT_EQ(v[2].uv, Vector2(0.5f, 1));
-  fxtest::RunFor(ps, 0.8f);  // fourth frame: bottom-right tile
-  v.clear();
-  ps.BuildVertices(kCamera, v);
-  EXPECT_EQ(v[0].uv, Vector2(0.5f, 0));
+  std::vector<FxQuad> q;
+  ps.BuildQuads(q);
+  EXPECT_EQ(q[0].uvRect, Vector4(0, 0, 0.5f, 0.5f));  // first frame: top-left tile
+  fxtest::RunFor(ps, 0.8f);                           // fourth frame: bottom-right tile
+  q.clear();
+  ps.BuildQuads(q);
+  EXPECT_EQ(q[0].uvRect, Vector4(0.5f, 0.5f, 1, 1));
 }
 
 TEST(ParticleVertices, StretchedBillboardRunsBackAlongTheVelocity) {
@@ -75,8 +89,8 @@ TEST(ParticleVertices, StretchedBillboardRunsBackAlongTheVelocity) {
   ParticleSystem ps = OneParticle(d, 1);
   std::vector<FxVertex> v;
   ps.BuildVertices(kCamera, v);
-  ASSERT_EQ(v.size(), 4u);
-  EXPECT_NEAR(v[2].position.x, 0, 1e-5f);   // head at the particle
-  EXPECT_NEAR(v[0].position.x, -3, 1e-5f);  // tail size × length scale behind
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_NEAR(v[0].position.x, 0, 1e-5f);   // head at the particle
+  EXPECT_NEAR(v[5].position.x, -3, 1e-5f);  // tail size × length scale behind
   EXPECT_NEAR(std::fabs(v[0].position.y - v[1].position.y), 1, 1e-5f);
 }

@@ -45,11 +45,16 @@ TEST(TrailRenderer, PointsExpireAfterTheirTimeOnceEmittingStops) {
 TEST(TrailRenderer, WidthNarrowsFromTheEmitterToTheOldestPoint) {
   TrailRenderer trail(OneSecondTrail());
   for (int i = 0; i < 15; ++i) trail.Step({i * 0.5f, 0, 0}, kStep);  // oldest is 14 steps old
+  std::vector<RibbonPoint> pts;
+  trail.BuildPoints(pts);
+  ASSERT_EQ(pts.size(), 15u);
+  EXPECT_EQ(pts.front().position, Vector3(7, 0, 0));  // emitter end first
+  EXPECT_NEAR(pts.front().width, 1, 1e-5f);
+  EXPECT_NEAR(pts.back().width, 1 - 14 * kStep, 1e-4f);
   std::vector<FxVertex> v;
   trail.BuildVertices({0, 10, 0}, v);
-  ASSERT_EQ(v.size(), 30u);
-  EXPECT_NEAR(Vector3::Distance(v[0].position, v[1].position), 1, 1e-5f);
-  EXPECT_NEAR(Vector3::Distance(v[28].position, v[29].position), 1 - 14 * kStep, 1e-4f);
+  ASSERT_EQ(v.size(), 14u * 6);
+  EXPECT_NEAR(Vector3::Distance(v[0].position, v[5].position), 1, 1e-5f);
 }
 
 TEST(TrailRenderer, ClearForgetsEverything) {

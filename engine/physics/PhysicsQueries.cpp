@@ -251,25 +251,20 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
 
 void PhysicsWorld::CollideParticles(const Vector3* prev, const Vector3* cur, size_t n, float radius, uint32_t layerMask,
                                     std::vector<ParticleHit>& out, QueryTriggers triggers) const {
-  out.clear();
   if (prev == nullptr || cur == nullptr) return;
   const bool swept = radius > 1e-4f && std::isfinite(radius);
   for (size_t i = 0; i < n; ++i) {
     if (!Finite(prev[i]) || !Finite(cur[i])) continue;
-    const Vector3 step = cur[i] - prev[i];
-    if (step.sqrMagnitude() < 1e-12f) continue;
+    if ((cur[i] - prev[i]).sqrMagnitude() < 1e-12f) continue;
     const btVector3 from = ToBt(prev[i]);
     const btVector3 to = ToBt(cur[i]);
     const auto h = swept ? impl_->SweepClosest(from, to, radius, layerMask, triggers)
                          : impl_->RayClosest(from, to, layerMask, triggers);
     if (!h) continue;
-    const ColliderRec& c = *impl_->colliders.At(h->collider);
     ParticleHit p;
-    p.particleIndex = static_cast<uint32_t>(i);
-    p.collider = impl_->IdOf(h->collider);
-    p.owner = c.def.owner;
-    p.tag = c.def.tag;
-    p.point = prev[i] + step * h->fraction;
+    p.particle = i;
+    p.owner = impl_->colliders.At(h->collider)->def.owner;
+    p.point = FromBt(h->point);
     p.normal = FromBt(h->normal);
     out.push_back(p);
   }

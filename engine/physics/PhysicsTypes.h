@@ -106,15 +106,6 @@ struct OverlapHit {
   int layer = 0;
 };
 
-struct ParticleHit {
-  uint32_t particleIndex = 0;
-  ColliderId collider;
-  uint64_t owner = 0;
-  uint32_t tag = 0;
-  Vector3 point;   // world position of the particle's centre at contact
-  Vector3 normal;  // world, unit, facing the particle
-};
-
 // A pair that starts touching gets Enter and Stay in the same step, Stay in
 // every later step while it touches, and Exit in the step it no longer does
 // (separated, disabled or destroyed). Trigger* when either side is a trigger.

@@ -26,14 +26,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/fx/ParticleCollision.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
-class PhysicsWorld {
+// Particle systems take the world as their collision query (SetCollisionQuery).
+class PhysicsWorld : public ParticleCollisionQuery {
  public:
   PhysicsWorld();
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -122,10 +124,15 @@ class PhysicsWorld {
                                        uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Include) const;
   // For each particle i, the first collider its sphere meets moving from
-  // prev[i] to cur[i]; at most one hit per particle, in particle order.
-  // `out` is cleared first. Triggers are ignored unless asked.
+  // prev[i] to cur[i]: at most one hit per particle, appended to `out` in
+  // particle order, with the contact point on the collider's surface. A
+  // radius of 0 casts rays. Triggers are ignored unless asked.
   void CollideParticles(const Vector3* prev, const Vector3* cur, size_t n, float radius, uint32_t layerMask,
                         std::vector<ParticleHit>& out, QueryTriggers triggers = QueryTriggers::Ignore) const;
+  void Collide(const Vector3* prev, const Vector3* cur, size_t n, float radius, uint32_t layerMask,
+               std::vector<ParticleHit>& out) override {
+    CollideParticles(prev, cur, n, radius, layerMask, out);
+  }
 
   const std::string& LastError() const;
   size_t ColliderCount() const;

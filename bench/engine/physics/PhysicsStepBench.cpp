@@ -101,6 +101,7 @@ void BM_CollideParticles300(benchmark::State& state) {
   }
   std::vector<ParticleHit> hits;
   for (auto _ : state) {
+    hits.clear();
     f->world.CollideParticles(prev.data(), cur.data(), prev.size(), 0.05f, LayerBit(kPlayer) | LayerBit(kWall), hits);
     benchmark::DoNotOptimize(hits.data());
   }

@@ -138,27 +138,38 @@ TEST(MeshQueries, MeshWallIsHitFromEitherSide) {
 
 TEST(Particles, EachParticleReportsItsFirstHitInOrder) {
   PhysicsWorld world;
-  ColliderId near = world.CreateCollider(Box({2, 0, 0}, {0.5f, 1, 1}, 8, 11));
+  world.CreateCollider(Box({2, 0, 0}, {0.5f, 1, 1}, 8, 11));
   world.CreateCollider(Box({4, 0, 0}, {0.5f, 1, 1}, 8, 12));
-  ColliderId zone = world.CreateCollider(Box({0, 0, 3}, {0.5f, 0.5f, 0.5f}, 8, 13, true));
-  const Vector3 prev[] = {{0, 0, 0}, {0, 0, 5}, {0, 0, 0}, {0, 0, 3}};
-  const Vector3 cur[] = {{5, 0, 0}, {5, 0, 5}, {1, 0, 0}, {0, 0, 2}};
+  world.CreateCollider(Box({0, 0, 3}, {0.5f, 0.5f, 0.5f}, 8, 13, true));
+  const Vector3 prev[] = {{0, 0, 0}, {0, 0, 5}, {0, 0, 0}, {0, 0, 3}, {6, 0, 0.5f}};
+  const Vector3 cur[] = {{5, 0, 0}, {5, 0, 5}, {1, 0, 0}, {0, 0, 2}, {3, 0, 0.5f}};
   std::vector<ParticleHit> hits;
-  world.CollideParticles(prev, cur, 4, 0.05f, LayerBit(8), hits);
-  ASSERT_EQ(hits.size(), 1u) << "particle 1 misses, 2 stops short, 3 is in a trigger";
-  EXPECT_EQ(hits[0].particleIndex, 0u);
-  EXPECT_EQ(hits[0].collider, near);
+  world.CollideParticles(prev, cur, 5, 0.05f, LayerBit(8), hits);
+  ASSERT_EQ(hits.size(), 2u) << "particle 1 misses, 2 stops short, 3 is in a trigger";
+  EXPECT_EQ(hits[0].particle, 0u);
   EXPECT_EQ(hits[0].owner, 11u);
-  EXPECT_NEAR(hits[0].point.x, 1.45f, 1e-2f);
+  EXPECT_NEAR(hits[0].point.x, 1.5f, 1e-2f) << "on the collider's surface";
   EXPECT_NEAR(hits[0].normal.x, -1.0f, 1e-3f);
+  EXPECT_EQ(hits[1].particle, 4u);
+  EXPECT_EQ(hits[1].owner, 12u) << "coming from the far side";
+  EXPECT_NEAR(hits[1].normal.x, 1.0f, 1e-3f);
+}
 
-  const Vector3 prevT[] = {{0, 0, 0}};
-  const Vector3 curT[] = {{0, 0, 5}};
-  world.CollideParticles(prevT, curT, 1, 0.0f, LayerBit(8), hits, QueryTriggers::Include);
+TEST(Particles, RaysTriggersMasksAndTheQueryInterface) {
+  PhysicsWorld world;
+  world.CreateCollider(Box({0, 0, 3}, {0.5f, 0.5f, 0.5f}, 8, 13, true));
+  const Vector3 prev[] = {{0, 0, 0}};
+  const Vector3 cur[] = {{0, 0, 5}};
+  std::vector<ParticleHit> hits;
+  world.CollideParticles(prev, cur, 1, 0.0f, LayerBit(8), hits, QueryTriggers::Include);
   ASSERT_EQ(hits.size(), 1u);
-  EXPECT_EQ(hits[0].collider, zone);
-  world.CollideParticles(prevT, curT, 1, 0.0f, LayerBit(9), hits);
-  EXPECT_TRUE(hits.empty()) << "out is cleared and the mask applies";
+  EXPECT_EQ(hits[0].owner, 13u);
+  EXPECT_NEAR(hits[0].point.z, 2.5f, 1e-3f);
+  world.CollideParticles(prev, cur, 1, 0.0f, LayerBit(9), hits, QueryTriggers::Include);
+  EXPECT_EQ(hits.size(), 1u) << "the mask applies and earlier hits are kept";
+  ParticleCollisionQuery& query = world;
+  query.Collide(prev, cur, 1, 0.0f, LayerBit(8), hits);
+  EXPECT_EQ(hits.size(), 1u) << "particle systems see no triggers";
 }
 
 TEST(QueryInput, DegenerateQueriesReturnNothing) {

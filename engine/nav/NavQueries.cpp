@@ -15,6 +15,7 @@ NavSample NavWorld::SamplePosition(Vector3 point, float maxDistance) const {
     r.status = NavStatus::NoMesh;
     return r;
   }
+  if (!IsFinite(point) || !(maxDistance >= 0)) return r;
   float c[3], nearest[3];
   ToDt(point, c);
   const float ext[3] = {maxDistance, maxDistance, maxDistance};
@@ -76,6 +77,10 @@ NavRaycastHit NavWorld::Raycast(Vector3 from, Vector3 to) const {
   Vector3 start;
   const dtPolyRef startRef = w.Nearest(from, start);
   if (!startRef) {
+    r.status = NavStatus::NotFound;
+    return r;
+  }
+  if (!IsFinite(to)) {
     r.status = NavStatus::NotFound;
     return r;
   }

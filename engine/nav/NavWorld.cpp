@@ -18,7 +18,7 @@ float WrapYaw(float deg) {
 }  // namespace
 
 dtPolyRef NavWorld::Impl::Nearest(Vector3 p, Vector3& snapped) const {
-  if (!query) return 0;
+  if (!query || !IsFinite(p)) return 0;
   float c[3], ext[3], out[3];
   ToDt(p, c);
   ToDt(def.placementExtents, ext);
@@ -164,7 +164,11 @@ void NavWorld::Impl::RebuildRuntime() {
 
 // --- NavWorld ------------------------------------------------------------------------
 
-NavWorld::NavWorld(const NavWorldDef& def) : impl_(std::make_unique<Impl>()) { impl_->def = def; }
+NavWorld::NavWorld(const NavWorldDef& def) : impl_(std::make_unique<Impl>()) {
+  impl_->def = def;
+  impl_->def.maxAgents = std::max(1, def.maxAgents);
+  impl_->def.maxAgentRadius = std::max(0.05f, def.maxAgentRadius);
+}
 NavWorld::~NavWorld() = default;
 
 NavBuildReport NavWorld::Build(const NavBuildInput& input, const NavMeshSettings& settings) {
@@ -187,7 +191,7 @@ const NavMesh& NavWorld::mesh() const { return impl_->mesh; }
 void NavWorld::Step(float dt) {
   Impl& w = *impl_;
   if (w.recarvePending) w.BuildMesh();
-  if (!w.crowd || dt <= 0) return;
+  if (!w.crowd || !(dt > 0)) return;  // also refuses NaN
 
   struct Pin {
     int index;
@@ -303,7 +307,7 @@ Vector3 NavWorld::Move(NavAgentId id, Vector3 delta) {
   NavAgentSlot* s = impl_->Find(id);
   if (!s) return {};
   dtCrowdAgent* ag = impl_->CrowdAgent(*s);
-  if (!ag) return s->def.position;
+  if (!ag || !IsFinite(delta)) return s->def.position;
   float target[3];
   ToDt(FromDt(ag->npos) + delta, target);
   if (ag->corridor.movePosition(target, impl_->query.get(), &impl_->filter)) dtVcopy(ag->npos, ag->corridor.getPos());
@@ -314,6 +318,7 @@ Vector3 NavWorld::Move(NavAgentId id, Vector3 delta) {
 NavStatus NavWorld::Warp(NavAgentId id, Vector3 point) {
   NavAgentSlot* s = impl_->Find(id);
   if (!s) return NavStatus::InvalidAgent;
+  if (!IsFinite(point)) return NavStatus::NotFound;
   if (!s->def.enabled) {
     s->def.position = point;
     return NavStatus::Ok;

@@ -5,6 +5,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ inline void ToDt(Vector3 v, float* out) {
   out[2] = v.z;
 }
 inline Vector3 FromDt(const float* p) { return {p[0], p[1], p[2]}; }
+inline bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 struct NavAgentSlot {
   uint32_t generation = 0;

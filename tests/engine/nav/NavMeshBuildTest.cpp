@@ -139,3 +139,20 @@ TEST(NavMeshBuild, ZeroDetailSampleDistanceStillBuilds) {
   const NavBuildReport r = NavMeshBuilder::Build(WalledFloor(), s, mesh);
   ASSERT_TRUE(r.ok) << r.error;
 }
+
+TEST(NavMeshBuild, BadSettingsAreNamed) {
+  struct Case {
+    NavMeshSettings settings;
+    const char* expected;
+  };
+  NavMeshSettings zeroCell, hugeGrid, fatAgent;
+  zeroCell.cellSize = 0;
+  hugeGrid.cellSize = 0.0005f;
+  fatAgent.agentRadius = 6;
+  for (const Case& c : {Case{zeroCell, "cellSize"}, Case{hugeGrid, "too large"}, Case{fatAgent, "nothing walkable"}}) {
+    NavMesh mesh;
+    const NavBuildReport r = NavMeshBuilder::Build(WalledFloor(), c.settings, mesh);
+    EXPECT_FALSE(r.ok) << c.expected;
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+  }
+}

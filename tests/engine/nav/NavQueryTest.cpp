@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "NavTestScene.h"
 
 using namespace engine;
@@ -54,4 +56,19 @@ TEST_F(NavQuery, PathToAnUnreachableIslandIsPartial) {
 TEST_F(NavQuery, PointsFarFromTheMeshAreNotFound) {
   EXPECT_EQ(world.FindPath({0, 0, 0}, {0, 0, 40}).status, NavStatus::NotFound);
   EXPECT_EQ(world.Raycast({0, 0, 40}, {0, 0, 0}).status, NavStatus::NotFound);
+}
+
+TEST_F(NavQuery, NonFiniteInputIsRefusedAndChangesNothing) {
+  const float nan = std::nanf("");
+  const NavAgentId a = world.CreateAgent({.position = {1, 0, 1}});
+  const Vector3 bad{nan, 0, 0};
+  EXPECT_EQ(world.SamplePosition(bad, 1).status, NavStatus::NotFound);
+  EXPECT_EQ(world.FindPath(bad, {0, 0, 0}).status, NavStatus::NotFound);
+  EXPECT_EQ(world.Raycast({0, 0, 0}, bad).status, NavStatus::NotFound);
+  EXPECT_EQ(world.SetDestination(a, bad), NavStatus::NotFound);
+  EXPECT_EQ(world.Warp(a, bad), NavStatus::NotFound);
+  const Vector3 before = world.position(a);
+  EXPECT_EQ(world.Move(a, bad), before);
+  world.Step(nan);
+  EXPECT_EQ(world.position(a), before);
 }

@@ -48,7 +48,7 @@ struct NavAgentDef {
   bool enabled = true;
   bool updateRotation = true;  // false leaves the facing to the owner
   bool avoidOthers = true;     // steer around nearby agents
-  bool pushable = true;        // false: other agents never shove this one (the player)
+  bool pushable = true;        // false: not shoved by others while it has no path (the player)
 };
 
 struct NavSample {

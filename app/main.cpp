@@ -19,6 +19,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/data/AssetChecker.h"
 #include "game/frame/GameComponents.h"
 #include "game/frame/GameInitialize.h"
 #include "game/frame/Utils.h"
@@ -37,6 +38,7 @@ struct Options {
   std::string assets;
   std::string generated;
   std::string firstScene = "Title";
+  bool checkAssets = false;
 };
 
 std::string FindAssets(const std::string& given, const char* argv0) {
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", o.assets, "the assets folder (default: found beside the executable)");
   cli.add_option("--generated", o.generated, "the folder of generated art and sound");
   cli.add_option("--scene", o.firstScene, "the first scene (default Title)");
+  cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.logFile.empty()) engine::Log::OpenFile(o.logFile);
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
 
   pomra::RegisterGameComponents();
   pomra::GameInitialize::Initialize();
+  if (o.checkAssets) return pomra::CheckAssets(std::cout);
   engine::Scenes::LoadNow(o.firstScene);
 
   using Clock = std::chrono::steady_clock;

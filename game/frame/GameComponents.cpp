@@ -1,6 +1,8 @@
 #include "game/frame/GameComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "game/data/MasterDataManager.h"
+#include "game/data/SaveDataManager.h"
 #include "game/frame/ResourceManager.h"
 #include "game/frame/UpdateManager.h"
 
@@ -9,6 +11,8 @@ namespace pomra {
 void RegisterGameComponents() {
   engine::ComponentTypes::Register<ResourceManager>();
   engine::ComponentTypes::Register<UpdateManager>();
+  engine::ComponentTypes::Register<MasterDataManager>();
+  engine::ComponentTypes::Register<SaveDataManager>();
 }
 
 uint64_t GameStateHash(uint64_t h) {

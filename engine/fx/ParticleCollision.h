@@ -14,7 +14,7 @@ namespace engine {
 struct ParticleHit {
   size_t particle = 0;  // index into the arrays handed to Collide
   uint64_t owner = 0;   // the object whose collider was hit (0 = none)
-  Vector3 point;        // world contact point on the collider's surface
+  Vector3 point;        // world position of the particle's centre when it touched
   Vector3 normal;       // world surface normal at the contact, unit length
 };
 
@@ -31,10 +31,10 @@ class ParticleCollisionQuery {
 // One collision as the game sees it, kept for the step in which it happened.
 struct ParticleCollisionEvent {
   uint64_t owner = 0;
-  Vector3 intersection;  // world contact point
+  Vector3 intersection;  // world position of the particle's centre when it touched
   Vector3 normal;        // world surface normal
   Vector3 velocity;      // world velocity of the particle when it hit, units/s
-  size_t particle = 0;   // index of the particle in the system before this step's removals
+  size_t particle = 0;   // index into particles() at the time of the hit (before the step's kills)
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace {
 enum Channel : uint32_t { kVelX = 1, kVelY, kVelZ, kColor, kSize, kRotation };
 
 constexpr float kMinDuration = 0.05f;        // seconds; keeps a cycle from being empty
+constexpr float kSurfaceLift = 1e-3f;        // units
 constexpr float kMinBurstInterval = 0.001f;  // seconds; bounds the firings looked at per step
 
 }  // namespace
@@ -355,7 +356,8 @@ void ParticleSystem::Collide() {
         v = (v - normalPart - normalPart * col.bounce) * (1.0f - col.dampen);
       }
       p.velocity = toSim * v;
-      Vector3 rest = hit.point + hit.normal * radius;
+      // A hair off the surface, so the next sweep starts outside the collider.
+      Vector3 rest = hit.point + hit.normal * kSurfaceLift;
       p.position = world ? rest : toSim * (rest - position_);
     }
     if (!subEmitters_.empty()) FireSubEmitters(SubEmitterTrigger::Collision, hit.point);

@@ -52,7 +52,7 @@ struct FakePlanes : engine::ParticleCollisionQuery {
         float t = (a - radius) / (a - b);
         engine::Vector3 p = engine::Vector3::LerpUnclamped(prev[i], cur[i], t);
         if (p.x < pl.minX || p.x >= pl.maxX) continue;
-        out.push_back({i, pl.owner, {p.x, pl.y, p.z}, engine::Vector3::up()});
+        out.push_back({i, pl.owner, p, engine::Vector3::up()});  // the centre at contact, as physics reports it
         break;
       }
     }

@@ -72,7 +72,7 @@ TEST_F(ParticleCollisionFixture, EventsOfTheStepAreCollectedPerOwner) {
   EXPECT_EQ(collected, 20u);
   for (const ParticleCollisionEvent& e : got) {
     EXPECT_EQ(e.owner, 42u);
-    EXPECT_NEAR(e.intersection.y, 0, 1e-5f);
+    EXPECT_NEAR(e.intersection.y, 0.1f, 1e-5f);  // one particle radius above the ground
     EXPECT_EQ(e.normal, Vector3::up());
     EXPECT_LT(e.velocity.y, 0);
   }

@@ -51,7 +51,7 @@ TEST(SubEmitters, BirthAndCollisionTriggerTheirOwnEmitters) {
   RunFor(parent, 0.2f);
   EXPECT_EQ(parent.particleCount(), 0u);
   ASSERT_EQ(splash.particleCount(), 8u);
-  EXPECT_NEAR(splash.particles()[0].position.y, 0.0f, 1e-4f);
+  EXPECT_NEAR(splash.particles()[0].position.y, 0.5f, 1e-4f);  // the parent's centre on touching (size 1)
 }
 
 TEST(Emission, RateOverDistanceFollowsTheEmittersPath) {

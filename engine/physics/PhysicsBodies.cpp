@@ -200,6 +200,25 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vector3 position, Quaternion rotation)
   w.SyncRiders(*b, true);
 }
 
+void PhysicsWorld::MoveBody(BodyId id, Vector3 position, Quaternion rotation) {
+  Impl& w = *impl_;
+  BodyRec* b = w.bodies.Get(id.index, id.generation);
+  if (b == nullptr) return;
+  if (!b->def.kinematic) {
+    SetBodyPose(id, position, rotation);
+    return;
+  }
+  if (!Finite(position)) {
+    w.Fail(fmt::format("MoveBody: body '{}' got a non-finite position", b->def.name));
+    return;
+  }
+  // The previous pose stays as the interpolation start: the solver reads the
+  // difference as this step's velocity.
+  b->rb->setWorldTransform(MakeTransform(position, rotation));
+  if (b->inWorld) w.world->updateSingleAabb(b->rb.get());
+  w.SyncRiders(*b, true);
+}
+
 Vector3 PhysicsWorld::GetBodyPosition(BodyId id) const {
   const BodyRec* b = impl_->bodies.Get(id.index, id.generation);
   return b ? FromBt(b->rb->getWorldTransform().getOrigin()) : Vector3{};

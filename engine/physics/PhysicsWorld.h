@@ -82,6 +82,11 @@ class PhysicsWorld : public ParticleCollisionQuery {
 
   // Teleport: no sweep, no pushing; velocity is kept.
   void SetBodyPose(BodyId id, Vector3 position, Quaternion rotation);
+  // For kinematic bodies steered by the caller (say, along a navigation path):
+  // the body is placed at once, and the next step treats the move since the
+  // last step as motion, so dynamic bodies in the way get pushed. Dynamic
+  // bodies are teleported.
+  void MoveBody(BodyId id, Vector3 position, Quaternion rotation);
   Vector3 GetBodyPosition(BodyId id) const;
   Quaternion GetBodyRotation(BodyId id) const;
   // Dynamic bodies: the solver's velocity, changed by contacts. Kinematic

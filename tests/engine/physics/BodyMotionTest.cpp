@@ -254,5 +254,19 @@ TEST(Bodies, KinematicBodyMovedByVelocityPushesDynamicOnes) {
   EXPECT_GT(world.GetBodyPosition(ball.body).x, 2.0f + 0.5f + 0.3f - 0.05f) << "kept ahead of the pusher";
 }
 
+TEST(Bodies, KinematicBodyMovedAlongAPathPushesDynamicOnes) {
+  PhysicsWorld world;
+  BodyHandle pusher = MakeBody(world, Box({0, 0, 0}, {0.5f, 0.5f, 0.5f}, 8), true);
+  BodyHandle ball = MakeBody(world, Sphere({1.0f, 0, 0}, 0.3f, 9));
+  for (int i = 1; i <= 20; ++i) {
+    world.MoveBody(pusher.body, {0.1f * static_cast<float>(i), 0, 0}, {});
+    EXPECT_NEAR(world.GetColliderPosition(pusher.collider).x, 0.1f * static_cast<float>(i), 1e-5f);
+    world.Step(kDt);
+    world.SetLinearVelocity(ball.body, {});
+  }
+  EXPECT_NEAR(world.GetBodyPosition(pusher.body).x, 2.0f, 1e-5f);
+  EXPECT_GT(world.GetBodyPosition(ball.body).x, 2.0f + 0.5f + 0.3f - 0.05f) << "kept ahead of the pusher";
+}
+
 }  // namespace
 }  // namespace engine

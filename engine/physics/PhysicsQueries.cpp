@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kMaxQueryDistance = 10000.0f;  // units; "unlimited" rays are cut here
 constexpr float kInsideEpsilon = 1e-5f;        // units
+// Rays start this far behind their origin, so an origin lying on a surface
+// (feet on the floor) still hits it when heading in, and not when heading out.
+constexpr float kRaySkin = 1e-4f;  // units
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -145,13 +148,16 @@ class OverlapCollector : public btCollisionWorld::ContactResultCallback {
   QueryTriggers triggers_;
 };
 
-bool MakeSegment(Vector3 origin, Vector3 direction, float maxDistance, btVector3& from, btVector3& to, float& length) {
+// The segment of a query; `skin` moves its start back along the direction and
+// is taken off the reported distances again.
+bool MakeSegment(Vector3 origin, Vector3 direction, float maxDistance, float skin, btVector3& from, btVector3& to,
+                 float& length) {
   if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance <= 0) return false;
   const Vector3 d = direction.normalized();
   if (d.sqrMagnitude() == 0) return false;
-  length = std::min(maxDistance, kMaxQueryDistance);
-  from = ToBt(origin);
-  to = ToBt(origin + d * length);
+  length = std::min(maxDistance, kMaxQueryDistance) + skin;
+  from = ToBt(origin - d * skin);
+  to = ToBt(origin + d * (length - skin));
   return true;
 }
 
@@ -173,7 +179,7 @@ std::optional<QueryHit> PhysicsWorld::Impl::SweepClosest(const btVector3& from, 
   return sc.best;
 }
 
-RaycastHit PhysicsWorld::Impl::MakeHit(const QueryHit& h, float length) const {
+RaycastHit PhysicsWorld::Impl::MakeHit(const QueryHit& h, float length, float skin) const {
   const ColliderRec& c = *colliders.At(h.collider);
   RaycastHit out;
   out.collider = IdOf(h.collider);
@@ -182,7 +188,7 @@ RaycastHit PhysicsWorld::Impl::MakeHit(const QueryHit& h, float length) const {
   out.layer = c.def.layer;
   out.point = FromBt(h.point);
   out.normal = FromBt(h.normal);
-  out.distance = h.fraction * length;
+  out.distance = std::max(0.0f, h.fraction * length - skin);
   return out;
 }
 
@@ -190,10 +196,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                                                 uint32_t layerMask, QueryTriggers triggers) const {
   btVector3 from, to;
   float length;
-  if (!MakeSegment(origin, direction, maxDistance, from, to, length)) return std::nullopt;
+  if (!MakeSegment(origin, direction, maxDistance, kRaySkin, from, to, length)) return std::nullopt;
   const auto h = impl_->RayClosest(from, to, layerMask, triggers);
   if (!h) return std::nullopt;
-  return impl_->MakeHit(*h, length);
+  return impl_->MakeHit(*h, length, kRaySkin);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -201,7 +207,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   btVector3 from, to;
   float length;
   std::vector<RaycastHit> out;
-  if (!MakeSegment(origin, direction, maxDistance, from, to, length)) return out;
+  if (!MakeSegment(origin, direction, maxDistance, kRaySkin, from, to, length)) return out;
   RayCollector rc(*impl_, from, to, layerMask, triggers, true);
   impl_->world->rayTest(from, to, rc);
   // A mesh may report several triangles: keep each collider's nearest.
@@ -215,7 +221,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider < y.collider;
   });
   out.reserve(rc.hits.size());
-  for (const QueryHit& h : rc.hits) out.push_back(impl_->MakeHit(h, length));
+  for (const QueryHit& h : rc.hits) out.push_back(impl_->MakeHit(h, length, kRaySkin));
   return out;
 }
 
@@ -243,10 +249,10 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
   btVector3 from, to;
   float length;
   if (!(radius > 0) || !std::isfinite(radius)) return std::nullopt;
-  if (!MakeSegment(origin, direction, maxDistance, from, to, length)) return std::nullopt;
+  if (!MakeSegment(origin, direction, maxDistance, 0.0f, from, to, length)) return std::nullopt;
   const auto h = impl_->SweepClosest(from, to, radius, layerMask, triggers);
   if (!h) return std::nullopt;
-  return impl_->MakeHit(*h, length);
+  return impl_->MakeHit(*h, length, 0.0f);
 }
 
 void PhysicsWorld::CollideParticles(const Vector3* prev, const Vector3* cur, size_t n, float radius, uint32_t layerMask,

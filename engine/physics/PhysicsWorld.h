@@ -110,8 +110,9 @@ class PhysicsWorld : public ParticleCollisionQuery {
   const std::vector<PhysicsEvent>& Events() const;  // of the last Step, sorted by pair then type
 
   // --- queries ------------------------------------------------------------------
-  // A collider that the ray starts inside (or on) is skipped: convex shapes are
-  // tested for containing the origin before a hit counts. Meshes are two-sided
+  // A collider that the ray starts inside is skipped: convex shapes are tested
+  // for containing the origin before a hit counts. An origin lying on a
+  // surface hits it (distance 0) when the ray heads in, not when it heads out. Meshes are two-sided
   // surfaces, so they have no inside (a mesh trigger reports bodies touching
   // its surface, not bodies enclosed by it).
   std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,

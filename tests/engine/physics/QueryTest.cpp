@@ -76,6 +76,21 @@ TEST_F(QueryFixture, RayStartingInsideAColliderSkipsItAndReportsTheNext) {
   EXPECT_EQ(hit->collider, wall);
 }
 
+TEST(RayOrigin, OnASurfaceHitsWhenHeadingInButNotOut) {
+  PhysicsWorld world;
+  ColliderId ground = world.CreateCollider(Box({0, -0.5f, 0}, {5, 0.5f, 5}));
+  ColliderId water = world.CreateCollider(MeshWall(0, 3));  // the plane x = 0
+  auto down = world.Raycast({2, 0, 0}, Vector3::down(), 3);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->collider, ground);
+  EXPECT_NEAR(down->distance, 0.0f, 1e-4f);
+  EXPECT_FALSE(world.Raycast({2, 0, 0}, Vector3::up(), 3)) << "leaving the ground";
+  auto in = world.Raycast({0, 1, 0}, Vector3::right(), 3);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->collider, water);
+  EXPECT_NEAR(in->distance, 0.0f, 1e-4f);
+}
+
 TEST_F(QueryFixture, HitPointNormalAndDistance) {
   auto hit = world.Raycast({0, 0, 0}, {2, 0, 0}, 20, LayerBit(kEnemy));
   ASSERT_TRUE(hit);

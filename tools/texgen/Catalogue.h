@@ -1,0 +1,30 @@
+#pragma once
+// Every texture the game loads, painted procedurally and deterministically.
+
+#include <string>
+#include <vector>
+
+#include "tools/texgen/Canvas.h"
+
+namespace texgen {
+
+struct GeneratedImage {
+  std::string path;  // relative to the output root, with extension
+  Canvas image;
+};
+
+// Numeric values of the skills that exist (gaps in the enumeration are absent), plus -1 for the
+// experience prize of the roulette.
+const std::vector<int>& SkillIconIds();
+std::string SkillIconPath(int skill);  // "SkillIcon/skill_icon_<n>.png"
+Canvas SkillIcon(int skill);
+std::vector<GeneratedImage> BuildSkillIcons();
+
+// One picture per name (the story table's `image` column), plus generic pictures.
+std::vector<GeneratedImage> BuildStoryImages(const std::vector<std::string>& names);
+// Reads the image names from the story table; an error names the file and the field.
+std::vector<std::string> ReadStoryImageNames(const std::string& tablePath, std::string& error);
+
+std::vector<GeneratedImage> BuildUiTextures();
+
+}  // namespace texgen

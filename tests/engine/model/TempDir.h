@@ -31,12 +31,20 @@ inline std::vector<unsigned char> ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+inline void MakeParent(const std::string& path) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+}
+
 inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  MakeParent(path);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                static_cast<std::streamsize>(bytes.size()));
 }
 
-inline void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+inline void WriteText(const std::string& path, const std::string& text) {
+  MakeParent(path);
+  std::ofstream(path) << text;
+}
 
 inline std::string ReadText(const std::string& path) {
   std::ifstream in(path);

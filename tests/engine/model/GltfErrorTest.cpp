@@ -131,3 +131,29 @@ TEST(GltfErrors, SaveRefusesBrokenModelAndNamesTheMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+// Corruption anywhere in the file (lengths, offsets, counts, JSON) must be caught, not read past.
+TEST(GltfErrors, CorruptionAnywhereIsCaughtOrHarmless) {
+  TempDir dir;
+  const std::vector<unsigned char> good = ValidGlb(dir);
+  size_t failures = 0;
+  for (size_t at = 0; at + 4 < good.size(); at += std::max<size_t>(1, good.size() / 400)) {
+    for (unsigned char value : {0x00, 0xFF, 0x7F}) {
+      std::vector<unsigned char> bad = good;
+      for (size_t k = 0; k < 4; ++k) bad[at + k] = value;
+      const ModelLoadResult r = LoadGltfFromMemory(bad, "corrupt.glb");
+      if (!r.ok()) {
+        ++failures;
+        EXPECT_EQ(r.error.rfind("corrupt.glb: ", 0), 0u) << r.error;
+      }
+    }
+    const ModelLoadResult cut =
+        LoadGltfFromMemory(std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(at)), "cut.glb");
+    EXPECT_FALSE(cut.ok()) << "cut at " << at;
+  }
+  EXPECT_GT(failures, 0u);
+}
+
+}  // namespace

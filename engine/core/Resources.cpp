@@ -19,7 +19,9 @@ struct LoaderEntry {
 
 struct State {
   std::vector<std::string> roots{"assets"};
-  std::unordered_map<std::type_index, LoaderEntry> loaders;
+  // Several loaders may serve one type (templates from .json documents and
+  // from .glb models); they are tried in registration order.
+  std::unordered_map<std::type_index, std::vector<LoaderEntry>> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   bool builtinsRegistered = false;
 };
@@ -33,17 +35,18 @@ void RegisterBuiltins() {
   State& s = S();
   if (s.builtinsRegistered) return;
   s.builtinsRegistered = true;
-  s.loaders[typeid(TextAsset)] = {{".json", ".txt", ""},
+  s.loaders[typeid(TextAsset)].push_back({{".json", ".txt", ""},
                                   [](const std::string& file, const std::string& path) -> std::shared_ptr<void> {
                                     auto text = ReadFile(file);
                                     if (!text) return nullptr;
                                     return std::make_shared<TextAsset>(TextAsset{path, file, std::move(*text)});
-                                  }};
-  s.loaders[typeid(Template)] = {{".json"}, [](const std::string& file, const std::string&) -> std::shared_ptr<void> {
-                                   auto text = ReadFile(file);
-                                   if (!text) return nullptr;
-                                   return Template::Parse(*text, file);
-                                 }};
+                                  }});
+  s.loaders[typeid(Template)].push_back(
+      {{".json"}, [](const std::string& file, const std::string&) -> std::shared_ptr<void> {
+         auto text = ReadFile(file);
+         if (!text) return nullptr;
+         return Template::Parse(*text, file);
+       }});
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ std::optional<std::string> Resources::Locate(const std::string& path, const std:
 
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
   RegisterBuiltins();
-  S().loaders[type] = {std::move(extensions), std::move(loader)};
+  S().loaders[type].push_back({std::move(extensions), std::move(loader)});
 }
 
 std::shared_ptr<const void> Resources::LoadUntyped(std::type_index type, const std::string& path) {
@@ -78,13 +81,18 @@ std::shared_ptr<const void> Resources::LoadUntyped(std::type_index type, const s
   State& s = S();
   auto key = std::make_pair(type, path);
   if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
-  auto loader = s.loaders.find(type);
-  if (loader == s.loaders.end()) return nullptr;
-  auto file = Locate(path, loader->second.extensions);
-  if (!file) return nullptr;
-  std::shared_ptr<void> res = loader->second.load(*file, path);
-  if (res) s.cache[key] = res;
-  return res;
+  auto loaders = s.loaders.find(type);
+  if (loaders == s.loaders.end()) return nullptr;
+  for (const LoaderEntry& loader : loaders->second) {
+    auto file = Locate(path, loader.extensions);
+    if (!file) continue;
+    std::shared_ptr<void> res = loader.load(*file, path);
+    if (res) {
+      s.cache[key] = res;
+      return res;
+    }
+  }
+  return nullptr;
 }
 
 void Resources::ClearCache() { S().cache.clear(); }

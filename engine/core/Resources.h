@@ -27,6 +27,8 @@ class Resources {
   // or an exact file name when `path` already has one.
   static std::optional<std::string> Locate(const std::string& path, const std::vector<std::string>& extensions);
 
+  // A loader for type T: the extensions it reads and how. Several loaders of
+  // one type are tried in registration order (built-in ones first).
   using Loader = std::function<std::shared_ptr<void>(const std::string& file, const std::string& path)>;
   static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
   template <class T>

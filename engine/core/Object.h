@@ -15,6 +15,13 @@ struct ObjectId {
   constexpr explicit operator bool() const { return generation != 0; }
 };
 
+// One 64-bit number for an id (services that carry an opaque owner: physics
+// colliders, particle hits): index in the high half, generation in the low.
+constexpr uint64_t PackObjectId(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; }
+constexpr ObjectId UnpackObjectId(uint64_t v) {
+  return {static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v & 0xFFFFFFFFu)};
+}
+
 class Object {
  public:
   Object();

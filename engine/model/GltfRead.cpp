@@ -34,7 +34,8 @@ float ComponentAsFloat(const unsigned char* p, int componentType, bool normalize
       std::memcpy(&f, p, 4);
       return f;
     }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? p[0] / 255.0f : p[0];
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return normalized ? p[0] / 255.0f : p[0];
     case TINYGLTF_COMPONENT_TYPE_BYTE: {
       auto v = static_cast<int8_t>(p[0]);
       return normalized ? std::max(v / 127.0f, -1.0f) : v;
@@ -54,7 +55,8 @@ float ComponentAsFloat(const unsigned char* p, int componentType, bool normalize
       std::memcpy(&v, p, 4);
       return static_cast<float>(v);
     }
-    default: return 0.0f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -150,10 +152,12 @@ class Reader {
       int tex = src.pbrMetallicRoughness.baseColorTexture.index;
       if (tex >= 0) {
         if (tex >= static_cast<int>(m_.textures.size()))
-          return Fail(at + ".pbrMetallicRoughness.baseColorTexture.index", "texture " + std::to_string(tex) + " does not exist");
+          return Fail(at + ".pbrMetallicRoughness.baseColorTexture.index",
+                      "texture " + std::to_string(tex) + " does not exist");
         int img = m_.textures[tex].source;
         if (img < 0 || img >= static_cast<int>(m_.images.size()))
-          return Fail("textures[" + std::to_string(tex) + "].source", "image " + std::to_string(img) + " does not exist");
+          return Fail("textures[" + std::to_string(tex) + "].source",
+                      "image " + std::to_string(img) + " does not exist");
         mat.texture = m_.images[img].uri;
       }
       const tinygltf::Value& ex = src.extras;
@@ -168,7 +172,8 @@ class Reader {
         }
         if (ex.Has("_LineColor")) {
           const tinygltf::Value& c = ex.Get("_LineColor");
-          if (!c.IsArray() || c.ArrayLen() != 4) return Fail(at + ".extras._LineColor", "must be an array of 4 numbers");
+          if (!c.IsArray() || c.ArrayLen() != 4)
+            return Fail(at + ".extras._LineColor", "must be an array of 4 numbers");
           float v[4];
           for (int k = 0; k < 4; ++k) {
             if (!c.Get(k).IsNumber()) return Fail(at + ".extras._LineColor", "must be an array of 4 numbers");
@@ -191,7 +196,8 @@ class Reader {
         const tinygltf::Value& names = mesh.extras.Get("targetNames");
         if (!names.IsArray()) return Fail("meshes[" + std::to_string(mi) + "].extras.targetNames", "must be an array");
         for (size_t k = 0; k < names.ArrayLen(); ++k)
-          targetNames.push_back(names.Get(static_cast<int>(k)).IsString() ? names.Get(static_cast<int>(k)).Get<std::string>() : "");
+          targetNames.push_back(
+              names.Get(static_cast<int>(k)).IsString() ? names.Get(static_cast<int>(k)).Get<std::string>() : "");
       }
       for (size_t pi = 0; pi < mesh.primitives.size(); ++pi) {
         MeshData md;
@@ -435,8 +441,8 @@ class Reader {
       for (const auto& j : md.joints)
         for (uint16_t v : j)
           if (v >= joints)
-            return Fail("meshes used by node '" + nd.name + "'",
-                        "JOINTS_0 refers to joint " + std::to_string(v) + " but its skin has " + std::to_string(joints));
+            return Fail("meshes used by node '" + nd.name + "'", "JOINTS_0 refers to joint " + std::to_string(v) +
+                                                                     " but its skin has " + std::to_string(joints));
     }
     return true;
   }
@@ -475,7 +481,8 @@ ModelLoadResult LoadGltfFromMemory(const std::vector<unsigned char>& bytes, cons
   }
   ModelLoadResult read = Reader(gm, sourceName).Run();
   if (read.ok()) {
-    read.model.name = sourceName.substr(sourceName.find_last_of('/') == std::string::npos ? 0 : sourceName.find_last_of('/') + 1);
+    read.model.name =
+        sourceName.substr(sourceName.find_last_of('/') == std::string::npos ? 0 : sourceName.find_last_of('/') + 1);
     if (auto dot = read.model.name.find_last_of('.'); dot != std::string::npos) read.model.name.resize(dot);
   }
   return read;

@@ -116,20 +116,20 @@ class Writer {
     p.attributes["POSITION"] = AddVec3(m.positions, true);
     if (!m.normals.empty()) p.attributes["NORMAL"] = AddVec3(m.normals, false);
     if (!m.uvs.empty())
-      p.attributes["TEXCOORD_0"] = AddAccessor(m.uvs.data(), m.uvs.size() * sizeof(Vector2), m.uvs.size(),
-                                               TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2,
-                                               TINYGLTF_TARGET_ARRAY_BUFFER);
+      p.attributes["TEXCOORD_0"] =
+          AddAccessor(m.uvs.data(), m.uvs.size() * sizeof(Vector2), m.uvs.size(), TINYGLTF_COMPONENT_TYPE_FLOAT,
+                      TINYGLTF_TYPE_VEC2, TINYGLTF_TARGET_ARRAY_BUFFER);
     if (!m.colors.empty())
-      p.attributes["COLOR_0"] = AddAccessor(m.colors.data(), m.colors.size() * sizeof(Color), m.colors.size(),
-                                            TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4,
-                                            TINYGLTF_TARGET_ARRAY_BUFFER);
+      p.attributes["COLOR_0"] =
+          AddAccessor(m.colors.data(), m.colors.size() * sizeof(Color), m.colors.size(), TINYGLTF_COMPONENT_TYPE_FLOAT,
+                      TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
     if (!m.joints.empty()) {
-      p.attributes["JOINTS_0"] = AddAccessor(m.joints.data(), m.joints.size() * 8, m.joints.size(),
-                                             TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4,
-                                             TINYGLTF_TARGET_ARRAY_BUFFER);
-      p.attributes["WEIGHTS_0"] = AddAccessor(m.weights.data(), m.weights.size() * sizeof(Vector4), m.weights.size(),
-                                              TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4,
-                                              TINYGLTF_TARGET_ARRAY_BUFFER);
+      p.attributes["JOINTS_0"] =
+          AddAccessor(m.joints.data(), m.joints.size() * 8, m.joints.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                      TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
+      p.attributes["WEIGHTS_0"] =
+          AddAccessor(m.weights.data(), m.weights.size() * sizeof(Vector4), m.weights.size(),
+                      TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
     }
     std::vector<uint32_t> idx = m.indices;
     axes::FlipWinding(idx);

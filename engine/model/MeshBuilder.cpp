@@ -207,8 +207,8 @@ VertexRange MeshBuilder::Capsule(float radius, float height, int segments, int r
 VertexRange MeshBuilder::Icosphere(float radius, int subdivisions, bool faceted) {
   const uint32_t begin = vertexCount();
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-  std::vector<Vector3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<Vector3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
   for (Vector3& p : v) p = p.normalized();
   std::vector<std::array<uint32_t, 3>> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                             {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
@@ -273,8 +273,7 @@ VertexRange MeshBuilder::Extrude(const std::vector<Vector2>& outline, float dept
   for (float side : {-1.0f, 1.0f}) {
     const uint32_t first = vertexCount();
     for (const Vector2& p : outline) Vertex({p.x, p.y, side * hz}, {0, 0, side});
-    for (size_t i = 0; i + 2 < tris.size(); i += 3)
-      Triangle(first + tris[i], first + tris[i + 1], first + tris[i + 2]);
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) Triangle(first + tris[i], first + tris[i + 1], first + tris[i + 2]);
   }
   const float orient = SignedArea(outline) >= 0 ? 1.0f : -1.0f;
   for (size_t i = 0; i < outline.size(); ++i) {
@@ -322,7 +321,8 @@ VertexRange MeshBuilder::Append(const MeshData& other) {
     mesh_.normals.push_back((nm * n).normalized());
     mesh_.colors.push_back(i < other.colors.size() ? other.colors[i] : color_);
     const bool own = i < other.joints.size() && i < other.weights.size();
-    mesh_.joints.push_back(own ? other.joints[i] : std::array<uint16_t, 4>{static_cast<uint16_t>(std::max(joint_, 0)), 0, 0, 0});
+    mesh_.joints.push_back(own ? other.joints[i]
+                               : std::array<uint16_t, 4>{static_cast<uint16_t>(std::max(joint_, 0)), 0, 0, 0});
     mesh_.weights.push_back(own ? other.weights[i] : Vector4{1, 0, 0, 0});
   }
   if (!other.joints.empty()) skinned_ = true;

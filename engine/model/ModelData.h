@@ -36,14 +36,14 @@ struct MorphTargetData {
 struct MeshData {
   std::string name;
   std::vector<Vector3> positions;
-  std::vector<Vector3> normals;                  // unit length
-  std::vector<Vector2> uvs;                      // optional; (0,0) is the image's top-left, as in glTF
-  std::vector<Color> colors;                     // optional, linear RGBA; multiplies the base colour
-  std::vector<std::array<uint16_t, 4>> joints;   // optional; indices into the node's skin `joints`
-  std::vector<Vector4> weights;                  // optional, with joints; the four weights sum to 1
-  std::vector<uint32_t> indices;                 // triangle list, three per triangle
-  int material = -1;                             // index into ModelData::materials, -1 = default material
-  std::vector<MorphTargetData> morphTargets;     // blend shapes, in index order
+  std::vector<Vector3> normals;                 // unit length
+  std::vector<Vector2> uvs;                     // optional; (0,0) is the image's top-left, as in glTF
+  std::vector<Color> colors;                    // optional, linear RGBA; multiplies the base colour
+  std::vector<std::array<uint16_t, 4>> joints;  // optional; indices into the node's skin `joints`
+  std::vector<Vector4> weights;                 // optional, with joints; the four weights sum to 1
+  std::vector<uint32_t> indices;                // triangle list, three per triangle
+  int material = -1;                            // index into ModelData::materials, -1 = default material
+  std::vector<MorphTargetData> morphTargets;    // blend shapes, in index order
 
   size_t vertexCount() const { return positions.size(); }
   size_t triangleCount() const { return indices.size() / 3; }
@@ -69,7 +69,7 @@ struct MaterialData {
 struct NodeData {
   std::string name;
   int parent = -1;
-  Vector3 position = Vector3::zero();         // local, relative to the parent
+  Vector3 position = Vector3::zero();  // local, relative to the parent
   Quaternion rotation = Quaternion::identity();
   Vector3 scale = Vector3::one();
   int mesh = -1;  // index into ModelData::meshes, -1 = none

@@ -7,15 +7,15 @@
 namespace engine {
 
 void RegisterModelLoader() {
-  Resources::RegisterLoader<ModelData>(
-      {".glb", ".gltf"}, [](const std::string& file, const std::string&) -> std::shared_ptr<ModelData> {
-        ModelLoadResult r = LoadGltf(file);
-        if (!r.ok()) {
-          Log::Error(r.error);
-          return nullptr;
-        }
-        return std::make_shared<ModelData>(std::move(r.model));
-      });
+  Resources::RegisterLoader<ModelData>({".glb", ".gltf"},
+                                       [](const std::string& file, const std::string&) -> std::shared_ptr<ModelData> {
+                                         ModelLoadResult r = LoadGltf(file);
+                                         if (!r.ok()) {
+                                           Log::Error(r.error);
+                                           return nullptr;
+                                         }
+                                         return std::make_shared<ModelData>(std::move(r.model));
+                                       });
 }
 
 }  // namespace engine

@@ -165,10 +165,11 @@ std::vector<GeneratedModel> BuildBulletModels() {
   std::vector<GeneratedModel> out;
   for (int e = 0; e < 5; ++e) {
     const std::string n = kElements[e];
-    out.push_back(Glowing("Models/Bullet/Player/" + n + ".glb", "PlayerBullet" + n, PlayerShot(e),
-                          Hex(kElementGlow[e]) * 0.5f));
+    out.push_back(
+        Glowing("Models/Bullet/Player/" + n + ".glb", "PlayerBullet" + n, PlayerShot(e), Hex(kElementGlow[e]) * 0.5f));
     if (e > 0)
-      out.push_back(Glowing("Models/Skill/Circle" + n + ".glb", "Circle" + n, CircleOrb(e), Hex(kElementGlow[e]) * 0.5f));
+      out.push_back(
+          Glowing("Models/Skill/Circle" + n + ".glb", "Circle" + n, CircleOrb(e), Hex(kElementGlow[e]) * 0.5f));
   }
   // The orb of all four elements at once (the circle combo).
   out.push_back(Glowing("Models/Skill/CircleAll.glb", "CircleAll", CircleOrb(5), Hex(0xFFFFFF) * 0.4f));

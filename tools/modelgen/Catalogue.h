@@ -16,9 +16,9 @@ struct GeneratedModel {
 
 // The face's blend shapes, in blend-shape index order.
 inline constexpr std::array<const char*, 26> kFaceShapeKeys = {
-    "EYE_blk", "EYE_sml", "BLW_sml", "MTH_sml", "EYE_ang", "BLW_ang", "MTH_ang", "EYE_sad",  "BLW_sad",
-    "EYE_cnf", "EYE_rlx", "BLW_rlx", "EYE_sup", "BLW_sup", "EYE_sco", "EYE_dmg", "MTH_str",  "MTH_sml2",
-    "MTH_drop", "MTH_a",  "MTH_i",   "MTH_u",   "MTH_e",   "MTH_0",   "MTH_L",   "MTH_R"};
+    "EYE_blk",  "EYE_sml", "BLW_sml", "MTH_sml", "EYE_ang", "BLW_ang", "MTH_ang", "EYE_sad", "BLW_sad",
+    "EYE_cnf",  "EYE_rlx", "BLW_rlx", "EYE_sup", "BLW_sup", "EYE_sco", "EYE_dmg", "MTH_str", "MTH_sml2",
+    "MTH_drop", "MTH_a",   "MTH_i",   "MTH_u",   "MTH_e",   "MTH_0",   "MTH_L",   "MTH_R"};
 inline constexpr const char* kFaceMeshName = "quon_face";
 
 // Dress styles repeat every kDressSets ids; ids 1..kDressIds exist for hair, top and bottom.

@@ -21,23 +21,26 @@ void Mushroom(MeshBuilder& b, const Palette& p) {
   for (float s : {-1.0f, 1.0f}) Ellipsoid(b, {s * 0.13f, 0.06f, 0.05f}, {0.1f, 0.07f, 0.13f}, 8, 5);
   b.Bind(kBody).Paint(Hex(0xFFF1D6));
   b.Place({0, 0.05f, 0});
-  b.Cylinder(0.24f, 0.2f, 0.45f, 12);
-  Eyes(b, {0, 0.33f, 0.2f}, 0.18f, 0.055f, p.eye);
+  b.Cylinder(0.27f, 0.22f, 0.45f, 12);
+  // Big eyes on the stem, under a cap tipped back so the face shows from the camera above.
+  Eyes(b, {0, 0.3f, 0.25f}, 0.2f, 0.065f, p.eye);
   b.Bind(kHead).Paint(Hex(p.main));
-  Dome(b, {0, 0.45f, 0}, 0.46f, -12.0f, Vector3::up(), 14, 5, {1, 0.75f, 1});
+  const Quaternion tip = Quaternion::Euler(-20, 0, 0);
+  const Vector3 capBase{0, 0.47f, -0.04f};
+  Dome(b, capBase, 0.44f, -12.0f, tip * Vector3::up(), 14, 5, {1, 0.75f, 1});
   b.Paint(Hex(p.second));
   for (int i = 0; i < 6; ++i) {
     float a = 60.0f * static_cast<float>(i) * Mathf::Deg2Rad + 0.3f;
-    Vector3 d{std::cos(a) * 0.3f, 0.72f, std::sin(a) * 0.3f};
-    Ellipsoid(b, d, {0.08f, 0.05f, 0.08f}, 6, 4);
+    Vector3 d{std::cos(a) * 0.29f, 0.25f, std::sin(a) * 0.29f};
+    Ellipsoid(b, capBase + tip * d, {0.08f, 0.05f, 0.08f}, 6, 4, tip);
   }
-  Ellipsoid(b, {0, 0.8f, 0}, {0.09f, 0.04f, 0.09f}, 6, 4);
+  Ellipsoid(b, capBase + tip * Vector3(0, 0.33f, 0), {0.09f, 0.04f, 0.09f}, 6, 4, tip);
 }
 
 void Ghost(MeshBuilder& b, const Palette& p) {
   b.Bind(kBody).Paint(Hex(p.main));
   // Teardrop body with a wavy hem, floating above the ground.
-  const std::vector<Vector2> profile = {{0.0f, 0.72f}, {0.2f, 0.74f}, {0.33f, 0.9f}, {0.36f, 1.1f},
+  const std::vector<Vector2> profile = {{0.0f, 0.72f}, {0.2f, 0.74f},  {0.33f, 0.9f}, {0.36f, 1.1f},
                                         {0.3f, 1.32f}, {0.16f, 1.44f}, {0.0f, 1.47f}};
   b.Place({0, -0.3f, 0});
   b.Lathe(profile, 12);
@@ -88,7 +91,8 @@ void Bird(MeshBuilder& b, const Palette& p) {
   Rod(b, {0, 0.66f, 0.3f}, {0, 0.64f, 0.52f}, 0.08f, 0.0f, 6);
   b.Paint(Hex(p.accent));
   for (int i = 0; i < 3; ++i)
-    Rod(b, {0, 0.92f, 0.05f - 0.08f * static_cast<float>(i)}, {0, 1.12f - 0.04f * static_cast<float>(i), -0.05f - 0.1f * static_cast<float>(i)}, 0.045f, 0.0f, 5);
+    Rod(b, {0, 0.92f, 0.05f - 0.08f * static_cast<float>(i)},
+        {0, 1.12f - 0.04f * static_cast<float>(i), -0.05f - 0.1f * static_cast<float>(i)}, 0.045f, 0.0f, 5);
 }
 
 void Fish(MeshBuilder& b, const Palette& p, bool spiky) {
@@ -222,8 +226,13 @@ void FlyingEye(MeshBuilder& b, const Palette& p) {
   b.Bind(kBody).Paint(Hex(p.main));
   for (float s : {-1.0f, 1.0f}) {
     b.Place({s * 0.3f, 0.95f, -0.05f}, Quaternion::Euler(0, 0, s * -15.0f));
-    b.Extrude({{0.0f, 0.1f}, {s * 0.45f, 0.3f}, {s * 0.42f, -0.05f}, {s * 0.3f, 0.02f}, {s * 0.2f, -0.12f},
-               {s * 0.1f, -0.02f}, {0.0f, -0.1f}},
+    b.Extrude({{0.0f, 0.1f},
+               {s * 0.45f, 0.3f},
+               {s * 0.42f, -0.05f},
+               {s * 0.3f, 0.02f},
+               {s * 0.2f, -0.12f},
+               {s * 0.1f, -0.02f},
+               {0.0f, -0.1f}},
               0.04f);
   }
   b.Bind(kHead).Paint(Hex(0xFFFFFF));
@@ -351,7 +360,8 @@ void Spider(MeshBuilder& b, const Palette& p) {
   b.Bind(kBody).Paint(Hex(p.main));
   Ellipsoid(b, {0, 0.55f, -0.25f}, {0.32f, 0.28f, 0.36f}, 12, 8);
   b.Paint(Hex(p.accent));
-  for (int i = 0; i < 3; ++i) Ellipsoid(b, {0, 0.8f, -0.12f - 0.12f * static_cast<float>(i)}, {0.12f, 0.04f, 0.05f}, 6, 4);
+  for (int i = 0; i < 3; ++i)
+    Ellipsoid(b, {0, 0.8f, -0.12f - 0.12f * static_cast<float>(i)}, {0.12f, 0.04f, 0.05f}, 6, 4);
   b.Bind(kHead).Paint(Hex(p.main));
   Ellipsoid(b, {0, 0.5f, 0.15f}, {0.2f, 0.17f, 0.18f}, 10, 7);
   b.Paint(Hex(p.eye));
@@ -433,10 +443,10 @@ ModelData BuildKind(const Kind& k) {
     MeshBuilder t;
     t.Bind(kHead);
     if (k.topper == Kind::CrownTop)
-      Crown(t, {0, top - 0.08f * k.scale, (bounds.max.z + bounds.min.z) * 0.3f}, 0.12f * k.scale, 0.2f * k.scale);
+      Crown(t, {0, top - 0.04f * k.scale, (bounds.max.z + bounds.min.z) * 0.3f}, 0.12f * k.scale, 0.2f * k.scale);
     else
-      Horns(t, {0, top - 0.12f * k.scale, (bounds.max.z + bounds.min.z) * 0.3f}, std::min(width * 0.45f, 0.5f * k.scale),
-            0.28f * k.scale, 0xFFF1D6);
+      Horns(t, {0, top - 0.12f * k.scale, (bounds.max.z + bounds.min.z) * 0.3f},
+            std::min(width * 0.45f, 0.5f * k.scale), 0.28f * k.scale, 0xFFF1D6);
     AppendMesh(mesh, t.Build());
   }
   ModelAssembler m(k.name);

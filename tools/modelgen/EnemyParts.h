@@ -24,8 +24,9 @@ inline void Eyes(MeshBuilder& b, Vector3 centre, float spacing, float size, uint
     Ellipsoid(b, c, {size, size * 1.15f, size * 0.7f}, 8, 6);
     b.Paint(Hex(pupil));
     Ellipsoid(b, c + Vector3(0, -size * 0.1f, size * 0.55f), {size * 0.55f, size * 0.7f, size * 0.3f}, 8, 5);
-    if (angry) BoxAt(b, c + Vector3(0, size * 1.2f, size * 0.4f), {size * 1.8f, size * 0.35f, size * 0.4f},
-                     Quaternion::Euler(0, 0, s * -20.0f));
+    if (angry)
+      BoxAt(b, c + Vector3(0, size * 1.2f, size * 0.4f), {size * 1.8f, size * 0.35f, size * 0.4f},
+            Quaternion::Euler(0, 0, s * -20.0f));
   }
 }
 

@@ -147,7 +147,8 @@ MeshData TopMesh(int id) {
       b.Extrude(HeartOutline(0.09f), 0.03f);
       break;
     default:  // armour: shoulder pads and chest plate
-      for (float s : {-1.0f, 1.0f}) Dome(b, {s * 0.19f, 1.33f, 0}, 0.09f, 0.0f, Vector3(s * 0.5f, 1, 0).normalized(), 8, 3);
+      for (float s : {-1.0f, 1.0f})
+        Dome(b, {s * 0.19f, 1.33f, 0}, 0.09f, 0.0f, Vector3(s * 0.5f, 1, 0).normalized(), 8, 3);
       BoxAt(b, {0, 1.25f, 0.12f}, {0.2f, 0.16f, 0.04f});
       break;
   }

@@ -103,7 +103,8 @@ MeshData BuildFace() {
       {"MTH_ang", {{kMouthGroup, bend(1.1f, 1.0f, -16.0f, 0.01f)}}},
       {"EYE_sad", {{kEyes, tilt(0.75f, -0.45f, -0.004f)}}},
       {"BLW_sad", {{kBrows, tilt(1.0f, -0.5f, 0.012f)}}},
-      {"EYE_cnf", {{kEyes, [](Vector2 d, float side) { return Vector2(d.x * 0.85f, d.y * (side < 0 ? 0.25f : 0.95f)); }}}},
+      {"EYE_cnf",
+       {{kEyes, [](Vector2 d, float side) { return Vector2(d.x * 0.85f, d.y * (side < 0 ? 0.25f : 0.95f)); }}}},
       {"EYE_rlx", {{kEyes, [](Vector2 d, float) { return Vector2(d.x, -0.05f + (d.y + 0.05f) * 0.45f); }}}},
       {"BLW_rlx", {{kBrows, sc(1.05f, 0.8f, -0.016f)}}},
       {"EYE_sup", {{kEyes, sc(1.25f, 1.3f, 0.006f)}}},
@@ -125,7 +126,8 @@ MeshData BuildFace() {
   MeshData mesh = b.Build();
   const std::vector<Feature>* groups[] = {&eyes, &brows, &mouth};
   for (const char* key : kFaceShapeKeys) {
-    const Shape& shape = *std::find_if(shapes.begin(), shapes.end(), [&](const Shape& sh) { return std::string(sh.key) == key; });
+    const Shape& shape =
+        *std::find_if(shapes.begin(), shapes.end(), [&](const Shape& sh) { return std::string(sh.key) == key; });
     MorphTargetData t;
     t.name = shape.key;
     t.positionDeltas.assign(mesh.positions.size(), Vector3::zero());

@@ -77,8 +77,8 @@ inline std::vector<Vector2> HeartOutline(float size, int steps = 24) {
 }
 
 inline std::vector<Vector2> BoltOutline(float h) {
-  return {{0.1f * h, 0.5f * h}, {-0.25f * h, -0.05f * h}, {0.0f, -0.02f * h},
-          {-0.1f * h, -0.5f * h}, {0.25f * h, 0.06f * h}, {0.0f, 0.03f * h}};
+  return {{0.1f * h, 0.5f * h},   {-0.25f * h, -0.05f * h}, {0.0f, -0.02f * h},
+          {-0.1f * h, -0.5f * h}, {0.25f * h, 0.06f * h},   {0.0f, 0.03f * h}};
 }
 
 }  // namespace modelgen

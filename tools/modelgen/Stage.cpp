@@ -313,6 +313,27 @@ MeshData Flower(uint32_t petals) {
   return b.Build();
 }
 
+// The title's 3D emblem: a big star over a ribbon, hung under the animated "Logo" node
+// (it pulses in scale about its centre); the game's name is drawn over it in text.
+GeneratedModel TitleLogo() {
+  MeshBuilder b;
+  b.Paint(Hex(0xFF6F9F));
+  b.Place({0, -0.55f, 0});
+  b.Extrude({{-1.6f, 0.22f}, {1.6f, 0.22f}, {1.4f, 0.0f}, {1.6f, -0.22f}, {-1.6f, -0.22f}, {-1.4f, 0.0f}}, 0.12f);
+  b.Paint(Hex(0xFFD23F));
+  b.Place({0, 0.15f, 0.02f});
+  b.Extrude(StarOutline(5, 0.75f, 0.34f), 0.22f);
+  b.Paint(Hex(0x9AD8FF));
+  for (float s : {-1.0f, 1.0f}) {
+    b.Place({s * 1.15f, 0.1f, 0.0f}, Quaternion::Euler(0, 0, s * -15.0f));
+    b.Extrude(StarOutline(5, 0.28f, 0.13f), 0.12f);
+  }
+  ModelAssembler m("TitleLogo");
+  const int logo = m.AddNode("Logo", {0, 0, 0});
+  m.AddMesh("TitleLogoMesh", b.Build(), 0, logo);
+  return {"Models/Title/TitleLogo.glb", m.Finish()};
+}
+
 }  // namespace
 
 std::vector<GeneratedModel> BuildStageModels() {
@@ -321,6 +342,7 @@ std::vector<GeneratedModel> BuildStageModels() {
   out.push_back(Simple("Models/Pickup/HealObject.glb", "HealObject", Heart()));
   out.push_back(Simple("Models/Pickup/Potion.glb", "Potion", Potion()));
   out.push_back(Goal());
+  out.push_back(TitleLogo());
   out.push_back(Simple("Models/Gimmick/Angel.glb", "Angel", Statue(false)));
   out.push_back(Simple("Models/Gimmick/Devil.glb", "Devil", Statue(true)));
   out.push_back(Simple("Models/Gimmick/Roulette.glb", "Roulette", Roulette()));

@@ -25,7 +25,8 @@ void Canvas::Blend(int x, int y, Color c, float coverage) {
 
 void Canvas::Fill(const Sdf& shape, const Paint& paint, Box b) {
   const int x0 = std::max(0, static_cast<int>(b.x0) - 1), y0 = std::max(0, static_cast<int>(b.y0) - 1);
-  const int x1 = std::min(width_ - 1, static_cast<int>(b.x1) + 1), y1 = std::min(height_ - 1, static_cast<int>(b.y1) + 1);
+  const int x1 = std::min(width_ - 1, static_cast<int>(b.x1) + 1),
+            y1 = std::min(height_ - 1, static_cast<int>(b.y1) + 1);
   // Every shape is a distance bound (it never changes faster than the distance
   // moved), so a block whose centre is farther out than its half-diagonal
   // plus the soft edge holds no covered pixel.
@@ -45,7 +46,8 @@ void Canvas::Fill(const Sdf& shape, const Paint& paint, Box b) {
 }
 
 void Canvas::Fill(const Sdf& shape, Color c, Box b) {
-  Fill(shape, [c](Vector2) { return c; }, b);
+  Fill(
+      shape, [c](Vector2) { return c; }, b);
 }
 
 void Canvas::Outline(const Sdf& shape, float width, Color c, Box b) {
@@ -53,8 +55,7 @@ void Canvas::Outline(const Sdf& shape, float width, Color c, Box b) {
 }
 
 void Canvas::Shadow(const Sdf& shape, float softness, Color c, Box b) {
-  Fill([shape, softness](Vector2 p) { return shape(p) / softness; },
-       [c](Vector2) { return c; }, b);
+  Fill([shape, softness](Vector2 p) { return shape(p) / softness; }, [c](Vector2) { return c; }, b);
 }
 
 std::string Canvas::SavePng(const std::string& path) const {
@@ -69,7 +70,8 @@ std::string Canvas::SavePng(const std::string& path) const {
     bytes[i * 4 + 2] = to8(pixels_[i].b);
     bytes[i * 4 + 3] = to8(pixels_[i].a);
   }
-  if (!stbi_write_png(path.c_str(), width_, height_, 4, bytes.data(), width_ * 4)) return path + ": cannot write the file";
+  if (!stbi_write_png(path.c_str(), width_, height_, 4, bytes.data(), width_ * 4))
+    return path + ": cannot write the file";
   return {};
 }
 
@@ -137,8 +139,8 @@ Sdf Intersect(Sdf a, Sdf b) {
 std::vector<Vector2> StarPoints(Vector2 c, int points, float outer, float inner, float rotationDeg) {
   std::vector<Vector2> o;
   for (int i = 0; i < points * 2; ++i) {
-    const float a = (rotationDeg - 90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)) *
-                    engine::Mathf::Deg2Rad;
+    const float a =
+        (rotationDeg - 90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * engine::Mathf::Deg2Rad;
     const float r = i % 2 ? inner : outer;
     o.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
   }

@@ -29,37 +29,52 @@ Sdf ArrowShape(Vector2 from, Vector2 to, float width) {
   const Vector2 d = (to - from).normalized();
   const Vector2 n{-d.y, d.x};
   const Vector2 base = to - d * (width * 2.2f);
-  return Union({Segment(from, base, width * 0.5f),
-                Polygon({to, base + n * (width * 1.5f), base - n * (width * 1.5f)})});
+  return Union(
+      {Segment(from, base, width * 0.5f), Polygon({to, base + n * (width * 1.5f), base - n * (width * 1.5f)})});
 }
 
 Sdf Heart(Vector2 c, float size) { return Polygon(HeartPoints(c, size)); }
 
 Sdf Sword(Vector2 c, float s, float deg) {
   auto t = [&](std::vector<Vector2> pts) { return Polygon(Transform(std::move(pts), c, deg)); };
-  return Union({t({{c.x - 0.09f * s, c.y + 0.1f * s}, {c.x - 0.09f * s, c.y - 0.5f * s}, {c.x, c.y - 0.64f * s},
-                   {c.x + 0.09f * s, c.y - 0.5f * s}, {c.x + 0.09f * s, c.y + 0.1f * s}}),
-                t({{c.x - 0.3f * s, c.y + 0.1f * s}, {c.x + 0.3f * s, c.y + 0.1f * s}, {c.x + 0.3f * s, c.y + 0.2f * s},
+  return Union({t({{c.x - 0.09f * s, c.y + 0.1f * s},
+                   {c.x - 0.09f * s, c.y - 0.5f * s},
+                   {c.x, c.y - 0.64f * s},
+                   {c.x + 0.09f * s, c.y - 0.5f * s},
+                   {c.x + 0.09f * s, c.y + 0.1f * s}}),
+                t({{c.x - 0.3f * s, c.y + 0.1f * s},
+                   {c.x + 0.3f * s, c.y + 0.1f * s},
+                   {c.x + 0.3f * s, c.y + 0.2f * s},
                    {c.x - 0.3f * s, c.y + 0.2f * s}}),
-                t({{c.x - 0.06f * s, c.y + 0.2f * s}, {c.x + 0.06f * s, c.y + 0.2f * s}, {c.x + 0.06f * s, c.y + 0.45f * s},
+                t({{c.x - 0.06f * s, c.y + 0.2f * s},
+                   {c.x + 0.06f * s, c.y + 0.2f * s},
+                   {c.x + 0.06f * s, c.y + 0.45f * s},
                    {c.x - 0.06f * s, c.y + 0.45f * s}})});
 }
 
 Sdf ShieldShape(Vector2 c, float s) {
-  return Polygon({{c.x - 0.5f * s, c.y - 0.55f * s}, {c.x, c.y - 0.7f * s}, {c.x + 0.5f * s, c.y - 0.55f * s},
-                  {c.x + 0.45f * s, c.y + 0.1f * s}, {c.x, c.y + 0.7f * s}, {c.x - 0.45f * s, c.y + 0.1f * s}});
+  return Polygon({{c.x - 0.5f * s, c.y - 0.55f * s},
+                  {c.x, c.y - 0.7f * s},
+                  {c.x + 0.5f * s, c.y - 0.55f * s},
+                  {c.x + 0.45f * s, c.y + 0.1f * s},
+                  {c.x, c.y + 0.7f * s},
+                  {c.x - 0.45f * s, c.y + 0.1f * s}});
 }
 
 Sdf Bolt(Vector2 c, float s) {
-  return Polygon({{c.x + 0.12f * s, c.y - 0.7f * s}, {c.x - 0.38f * s, c.y + 0.08f * s}, {c.x - 0.02f * s, c.y + 0.08f * s},
-                  {c.x - 0.14f * s, c.y + 0.7f * s}, {c.x + 0.38f * s, c.y - 0.1f * s}, {c.x + 0.02f * s, c.y - 0.1f * s}});
+  return Polygon({{c.x + 0.12f * s, c.y - 0.7f * s},
+                  {c.x - 0.38f * s, c.y + 0.08f * s},
+                  {c.x - 0.02f * s, c.y + 0.08f * s},
+                  {c.x - 0.14f * s, c.y + 0.7f * s},
+                  {c.x + 0.38f * s, c.y - 0.1f * s},
+                  {c.x + 0.02f * s, c.y - 0.1f * s}});
 }
 
 Sdf Flame(Vector2 c, float s) {
   // Round base with three licking tips, the middle one tallest.
-  const std::vector<Vector2> tips = {{-0.34f, 0.2f}, {-0.33f, -0.08f}, {-0.2f, -0.38f}, {-0.12f, -0.12f},
-                                     {0.02f, -0.68f}, {0.14f, -0.2f},  {0.26f, -0.42f}, {0.34f, -0.02f},
-                                     {0.34f, 0.2f}};
+  const std::vector<Vector2> tips = {{-0.34f, 0.2f},   {-0.33f, -0.08f}, {-0.2f, -0.38f},
+                                     {-0.12f, -0.12f}, {0.02f, -0.68f},  {0.14f, -0.2f},
+                                     {0.26f, -0.42f},  {0.34f, -0.02f},  {0.34f, 0.2f}};
   std::vector<Vector2> pts;
   for (Vector2 t : tips) pts.push_back(c + t * s);
   return Union({Circle(c + Vector2(0, 0.2f * s), 0.34f * s), Polygon(pts)});
@@ -93,9 +108,12 @@ Sdf Wind(Vector2 c, float s) {
 }
 
 Sdf Drone(Vector2 c, float s) {
-  return Union({RoundRect(c, {0.3f * s, 0.2f * s}, 0.18f * s),
-                Polygon({{c.x - 0.25f * s, c.y - 0.05f * s}, {c.x - 0.7f * s, c.y - 0.3f * s}, {c.x - 0.6f * s, c.y + 0.1f * s}}),
-                Polygon({{c.x + 0.25f * s, c.y - 0.05f * s}, {c.x + 0.7f * s, c.y - 0.3f * s}, {c.x + 0.6f * s, c.y + 0.1f * s}})});
+  return Union(
+      {RoundRect(c, {0.3f * s, 0.2f * s}, 0.18f * s),
+       Polygon(
+           {{c.x - 0.25f * s, c.y - 0.05f * s}, {c.x - 0.7f * s, c.y - 0.3f * s}, {c.x - 0.6f * s, c.y + 0.1f * s}}),
+       Polygon(
+           {{c.x + 0.25f * s, c.y - 0.05f * s}, {c.x + 0.7f * s, c.y - 0.3f * s}, {c.x + 0.6f * s, c.y + 0.1f * s}})});
 }
 
 Sdf Plus(Vector2 c, float s) {
@@ -111,10 +129,14 @@ Color ElementColour(int e) {
 
 Sdf ElementGlyph(int e, Vector2 c, float s) {
   switch (e) {
-    case 0: return Flame(c, s);
-    case 1: return Snowflake(c, s);
-    case 2: return Bolt(c, s);
-    default: return Wind(c + Vector2(-6, 8), s * 0.85f);
+    case 0:
+      return Flame(c, s);
+    case 1:
+      return Snowflake(c, s);
+    case 2:
+      return Bolt(c, s);
+    default:
+      return Wind(c + Vector2(-6, 8), s * 0.85f);
   }
 }
 
@@ -126,99 +148,143 @@ struct Icon {
 Icon Describe(int skill) {
   const Vector2 c = kC;
   switch (skill) {
-    case 0: return {kHeal, {{Heart(c, 80), kRed}, {Plus({86, 86}, 30)}}};
-    case 1: return {kAttack, {{Sword({54, 70}, 76, -35)}, {ArrowShape({92, 100}, {92, 30}, 14), kGold}}};
-    case 2: return {kAttack, {{Sword({58, 68}, 76, -35)}, {ArrowShape({94, 96}, {94, 58}, 10), kGold}}};
+    case 0:
+      return {kHeal, {{Heart(c, 80), kRed}, {Plus({86, 86}, 30)}}};
+    case 1:
+      return {kAttack, {{Sword({54, 70}, 76, -35)}, {ArrowShape({92, 100}, {92, 30}, 14), kGold}}};
+    case 2:
+      return {kAttack, {{Sword({58, 68}, 76, -35)}, {ArrowShape({94, 96}, {94, 58}, 10), kGold}}};
     case 3:
-      return {kAttack, {{Sword({50, 68}, 70, -35)},
-                        {Union({Polygon({{78, 60}, {96, 42}, {114, 60}, {114, 72}, {96, 54}, {78, 72}}),
-                                Polygon({{78, 86}, {96, 68}, {114, 86}, {114, 98}, {96, 80}, {78, 98}})}),
-                         kGold}}};
-    case 4: return {kAttack, {{Burst(c, 52, 22), kGold}, {Circle(c, 12)}}};
-    case 5: return {kAttack, {{Burst(c, 34, 15), kGold}, {Circle(c, 8)}}};
-    case 6: return {kHeal, {{ShieldShape(c, 88)}, {Heart({64, 62}, 54), kRed}}};
-    case 7: return {kHeal, {{Heart({56, 68}, 72), kRed}, {ArrowShape({96, 100}, {96, 34}, 12), kGold}}};
+      return {kAttack,
+              {{Sword({50, 68}, 70, -35)},
+               {Union({Polygon({{78, 60}, {96, 42}, {114, 60}, {114, 72}, {96, 54}, {78, 72}}),
+                       Polygon({{78, 86}, {96, 68}, {114, 86}, {114, 98}, {96, 80}, {78, 98}})}),
+                kGold}}};
+    case 4:
+      return {kAttack, {{Burst(c, 52, 22), kGold}, {Circle(c, 12)}}};
+    case 5:
+      return {kAttack, {{Burst(c, 34, 15), kGold}, {Circle(c, 8)}}};
+    case 6:
+      return {kHeal, {{ShieldShape(c, 88)}, {Heart({64, 62}, 54), kRed}}};
+    case 7:
+      return {kHeal, {{Heart({56, 68}, 72), kRed}, {ArrowShape({96, 100}, {96, 34}, 12), kGold}}};
     case 8:
-      return {kShot, {{Union({Circle({34, 48}, 12), Circle({64, 40}, 12), Circle({94, 48}, 12)})},
-                      {Union({Segment({34, 62}, {34, 96}, 4), Segment({64, 54}, {64, 96}, 4), Segment({94, 62}, {94, 96}, 4)}),
-                       kGold}}};
-    case 9: return {kShot, {{ArrowShape({64, 108}, {64, 22}, 16)}, {Plus({98, 96}, 26), kGold}}};
+      return {kShot,
+              {{Union({Circle({34, 48}, 12), Circle({64, 40}, 12), Circle({94, 48}, 12)})},
+               {Union({Segment({34, 62}, {34, 96}, 4), Segment({64, 54}, {64, 96}, 4), Segment({94, 62}, {94, 96}, 4)}),
+                kGold}}};
+    case 9:
+      return {kShot, {{ArrowShape({64, 108}, {64, 22}, 16)}, {Plus({98, 96}, 26), kGold}}};
     case 10:
-      return {kShot, {{Union({ArrowShape({56, 64}, {12, 64}, 14), ArrowShape({72, 64}, {116, 64}, 14)})},
-                      {Circle(c, 12), kGold}}};
+      return {
+          kShot,
+          {{Union({ArrowShape({56, 64}, {12, 64}, 14), ArrowShape({72, 64}, {116, 64}, 14)})}, {Circle(c, 12), kGold}}};
     case 11:
-      return {kShot, {{Union({ArrowShape({58, 74}, {20, 28}, 13), ArrowShape({70, 74}, {108, 28}, 13)})},
-                      {Circle({64, 86}, 12), kGold}}};
+      return {kShot,
+              {{Union({ArrowShape({58, 74}, {20, 28}, 13), ArrowShape({70, 74}, {108, 28}, 13)})},
+               {Circle({64, 86}, 12), kGold}}};
     case 12:
       return {kShot, {{ArrowShape({64, 52}, {64, 114}, 14)}, {Circle({64, 36}, 14), kGold}}};
-    case 13: case 14: case 15: case 16: {
+    case 13:
+    case 14:
+    case 15:
+    case 16: {
       const int e = skill - 13;
       Glyph g = {{ElementGlyph(e, c, 96), ElementColour(e)}};
       if (e == 0) g.push_back({Flame(c + Vector2(0, 14), 50), kGold});
       return {0xFFFFFF, g};
     }
     case 19:
-      return {kShot, {{Union({Circle({24, 92}, 14), Circle({104, 92}, 14)}), Hex(0x8A5AD0)},
-                      {Union({Segment({24, 70}, {64, 30}, 5), Segment({64, 30}, {104, 70}, 5)}), kGold},
-                      {Circle({64, 30}, 12)}}};
+      return {kShot,
+              {{Union({Circle({24, 92}, 14), Circle({104, 92}, 14)}), Hex(0x8A5AD0)},
+               {Union({Segment({24, 70}, {64, 30}, 5), Segment({64, 30}, {104, 70}, 5)}), kGold},
+               {Circle({64, 30}, 12)}}};
     case 20:
-      return {kShot, {{RoundRect({108, 64}, {8, 50}, 4), Hex(0x8A8A9A)},
-                      {Union({Segment({20, 100}, {96, 64}, 5), Segment({96, 64}, {20, 28}, 5)}), kGold},
-                      {Circle({24, 28}, 12)}}};
+      return {kShot,
+              {{RoundRect({108, 64}, {8, 50}, 4), Hex(0x8A8A9A)},
+               {Union({Segment({20, 100}, {96, 64}, 5), Segment({96, 64}, {20, 28}, 5)}), kGold},
+               {Circle({24, 28}, 12)}}};
     case 21:
-      return {kAttack, {{Union({Ring(c, 36, 8), Segment({64, 10}, {64, 36}, 4), Segment({64, 92}, {64, 118}, 4),
-                                Segment({10, 64}, {36, 64}, 4), Segment({92, 64}, {118, 64}, 4)})},
-                        {Circle(c, 10), kRed}}};
-    case 22: return {kHeal, {{Heart(c, 84), kRed}, {Bolt({66, 64}, 56), kGold}}};
+      return {kAttack,
+              {{Union({Ring(c, 36, 8), Segment({64, 10}, {64, 36}, 4), Segment({64, 92}, {64, 118}, 4),
+                       Segment({10, 64}, {36, 64}, 4), Segment({92, 64}, {118, 64}, 4)})},
+               {Circle(c, 10), kRed}}};
+    case 22:
+      return {kHeal, {{Heart(c, 84), kRed}, {Bolt({66, 64}, 56), kGold}}};
     case 23:
       return {kAttack, {{Ring({64, 64}, 26, 10), Hex(0x8A5AD0)}, {ArrowShape({12, 96}, {116, 32}, 12)}}};
-    case 24: return {kGuard, {{ShieldShape(c, 96)}, {Polygon(StarPoints({64, 62}, 5, 24, 10)), kGold}}};
+    case 24:
+      return {kGuard, {{ShieldShape(c, 96)}, {Polygon(StarPoints({64, 62}, 5, 24, 10)), kGold}}};
     case 25:
-      return {kGuard, {{RoundRect({64, 100}, {50, 6}, 3), Hex(0x8AD8FF)},
-                       {Union({Segment({20, 24}, {64, 88}, 6), ArrowShape({64, 88}, {108, 24}, 12)})}}};
-    case 26: return {kGuard, {{Ring(c, 48, 6), kGold}, {Polygon(StarPoints(c, 5, 40, 17))}}};
-    case 27: case 28: case 29: case 30: {
+      return {kGuard,
+              {{RoundRect({64, 100}, {50, 6}, 3), Hex(0x8AD8FF)},
+               {Union({Segment({20, 24}, {64, 88}, 6), ArrowShape({64, 88}, {108, 24}, 12)})}}};
+    case 26:
+      return {kGuard, {{Ring(c, 48, 6), kGold}, {Polygon(StarPoints(c, 5, 40, 17))}}};
+    case 27:
+    case 28:
+    case 29:
+    case 30: {
       const Color col = ElementColour(skill - 27);
-      return {0xFFFFFF, {{Ring(c, 40, 6), col}, {Circle(c, 12), Hex(0xFF8DB9)},
-                         {Union({Circle({64 + 40 * 0.8f, 64 - 40 * 0.6f}, 14), Circle({64 - 40 * 0.8f, 64 + 40 * 0.6f}, 14)}), col}}};
+      return {
+          0xFFFFFF,
+          {{Ring(c, 40, 6), col},
+           {Circle(c, 12), Hex(0xFF8DB9)},
+           {Union({Circle({64 + 40 * 0.8f, 64 - 40 * 0.6f}, 14), Circle({64 - 40 * 0.8f, 64 + 40 * 0.6f}, 14)}), col}}};
     }
-    case 32: case 33: case 34: case 35: {
+    case 32:
+    case 33:
+    case 34:
+    case 35: {
       const Color col = ElementColour(skill - 32);
-      return {0xFFFFFF, {{Segment({64, 74}, {64, 118}, 6), col}, {Drone({64, 52}, 80), Hex(0xD8E0F0)},
-                         {Circle({64, 52}, 9), col}}};
+      return {
+          0xFFFFFF,
+          {{Segment({64, 74}, {64, 118}, 6), col}, {Drone({64, 52}, 80), Hex(0xD8E0F0)}, {Circle({64, 52}, 9), col}}};
     }
     case 38:
-      return {kGuard, {{Circle({58, 66}, 40)}, {Union({Segment({58, 66}, {58, 40}, 5), Segment({58, 66}, {78, 74}, 5)}), Hex(0x3A2A5A)},
-                       {Circle({100, 30}, 12), kRed}}};
+      return {kGuard,
+              {{Circle({58, 66}, 40)},
+               {Union({Segment({58, 66}, {58, 40}, 5), Segment({58, 66}, {78, 74}, 5)}), Hex(0x3A2A5A)},
+               {Circle({100, 30}, 12), kRed}}};
     case 40:
-      return {kHeal, {{Union({Polygon({{44, 52}, {8, 30}, {14, 66}, {40, 74}}), Polygon({{84, 52}, {120, 30}, {114, 66}, {88, 74}})})},
-                      {Heart(c, 70), kRed}}};
+      return {kHeal,
+              {{Union({Polygon({{44, 52}, {8, 30}, {14, 66}, {40, 74}}),
+                       Polygon({{84, 52}, {120, 30}, {114, 66}, {88, 74}})})},
+               {Heart(c, 70), kRed}}};
     case 41:
-      return {kGuard, {{Union({Circle({64, 52}, 32), RoundRect({64, 80}, {32, 24}, 4),
-                               Polygon({{32, 100}, {44, 116}, {56, 100}, {64, 116}, {72, 100}, {84, 116}, {96, 100}})}),
-                        Color(1, 1, 1, 0.55f)}}};
-    case 43: return {kHeal, {{Sword({52, 68}, 76, -35)}, {Heart({92, 88}, 40), kRed}}};
+      return {kGuard,
+              {{Union({Circle({64, 52}, 32), RoundRect({64, 80}, {32, 24}, 4),
+                       Polygon({{32, 100}, {44, 116}, {56, 100}, {64, 116}, {72, 100}, {84, 116}, {96, 100}})}),
+                Color(1, 1, 1, 0.55f)}}};
+    case 43:
+      return {kHeal, {{Sword({52, 68}, 76, -35)}, {Heart({92, 88}, 40), kRed}}};
     case 44:
-      return {kHeal, {{Subtract(Union({Circle({56, 54}, 34), RoundRect({56, 90}, {20, 12}, 4)}),
-                                Union({Circle({44, 54}, 9), Circle({68, 54}, 9)}))},
-                      {Heart({96, 92}, 40), kRed}}};
-    case 45: return {kGuard, {{ShieldShape({56, 66}, 88)}, {ArrowShape({100, 104}, {100, 30}, 12), kGold}}};
-    case 46: return {kGuard, {{ShieldShape(c, 96)}, {Plus({64, 60}, 40), kGold}}};
+      return {kHeal,
+              {{Subtract(Union({Circle({56, 54}, 34), RoundRect({56, 90}, {20, 12}, 4)}),
+                         Union({Circle({44, 54}, 9), Circle({68, 54}, 9)}))},
+               {Heart({96, 92}, 40), kRed}}};
+    case 45:
+      return {kGuard, {{ShieldShape({56, 66}, 88)}, {ArrowShape({100, 104}, {100, 30}, 12), kGold}}};
+    case 46:
+      return {kGuard, {{ShieldShape(c, 96)}, {Plus({64, 60}, 40), kGold}}};
     case 47:
-      return {kGuard, {{Polygon({{30, 100}, {60, 30}, {104, 20}, {88, 60}, {50, 96}})},
-                       {Union({Segment({14, 60}, {34, 60}, 4), Segment({10, 76}, {28, 76}, 4), Segment({18, 44}, {38, 44}, 4)}), kGold}}};
+      return {kGuard,
+              {{Polygon({{30, 100}, {60, 30}, {104, 20}, {88, 60}, {50, 96}})},
+               {Union({Segment({14, 60}, {34, 60}, 4), Segment({10, 76}, {28, 76}, 4), Segment({18, 44}, {38, 44}, 4)}),
+                kGold}}};
     default:  // -1: the experience gem
-      return {kExp, {{Polygon({{64, 14}, {104, 50}, {64, 114}, {24, 50}}), Hex(0xB8FF8A)},
-                     {Polygon({{64, 14}, {80, 50}, {64, 114}, {48, 50}})}}};
+      return {kExp,
+              {{Polygon({{64, 14}, {104, 50}, {64, 114}, {24, 50}}), Hex(0xB8FF8A)},
+               {Polygon({{64, 14}, {80, 50}, {64, 114}, {48, 50}})}}};
   }
 }
 
 }  // namespace
 
 const std::vector<int>& SkillIconIds() {
-  static const std::vector<int> ids = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                       16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35,
-                                       38, 40, 41, 43, 44, 45, 46, 47};
+  static const std::vector<int> ids = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                                       29, 30, 32, 33, 34, 35, 38, 40, 41, 43, 44, 45, 46, 47};
   return ids;
 }
 

@@ -41,8 +41,10 @@ constexpr Mood kMoods[] = {
 };
 
 void Island(Canvas& c, Vector2 at, float w, const Mood& m) {
-  c.Fill(Polygon({{at.x - w, at.y}, {at.x + w, at.y}, {at.x + w * 0.2f, at.y + w * 0.9f}, {at.x - w * 0.1f, at.y + w * 0.7f}}),
-         Hex(m.rock));
+  c.Fill(
+      Polygon(
+          {{at.x - w, at.y}, {at.x + w, at.y}, {at.x + w * 0.2f, at.y + w * 0.9f}, {at.x - w * 0.1f, at.y + w * 0.7f}}),
+      Hex(m.rock));
   c.Fill(RoundRect({at.x, at.y}, {w, w * 0.16f}, w * 0.14f), Hex(m.island));
   c.Fill(Circle({at.x - w * 0.4f, at.y - w * 0.3f}, w * 0.22f), Color::Lerp(Hex(m.island), Hex(0x205A20), 0.3f));
   c.Fill(RoundRect({at.x - w * 0.4f, at.y - w * 0.1f}, {w * 0.04f, w * 0.12f}, 1), Hex(0x8A5A3C));
@@ -60,12 +62,16 @@ void Slime(Canvas& c, Vector2 base, uint32_t colour) {
 
 void Heroine(Canvas& c, Vector2 feet, float h) {
   const Color skin = Hex(0xFFE4D2), hair = Hex(0xFF8DB9), dress = Hex(0x2B3A78);
-  c.Outline(Union({Circle({feet.x, feet.y - h * 0.72f}, h * 0.24f),
-                   Polygon({{feet.x - h * 0.2f, feet.y - h * 0.12f}, {feet.x + h * 0.2f, feet.y - h * 0.12f},
-                            {feet.x + h * 0.1f, feet.y - h * 0.48f}, {feet.x - h * 0.1f, feet.y - h * 0.48f}})}),
-            2, Hex(0x2A1A2A));
-  c.Fill(Polygon({{feet.x - h * 0.2f, feet.y - h * 0.12f}, {feet.x + h * 0.2f, feet.y - h * 0.12f},
-                  {feet.x + h * 0.1f, feet.y - h * 0.48f}, {feet.x - h * 0.1f, feet.y - h * 0.48f}}),
+  c.Outline(
+      Union({Circle({feet.x, feet.y - h * 0.72f}, h * 0.24f), Polygon({{feet.x - h * 0.2f, feet.y - h * 0.12f},
+                                                                       {feet.x + h * 0.2f, feet.y - h * 0.12f},
+                                                                       {feet.x + h * 0.1f, feet.y - h * 0.48f},
+                                                                       {feet.x - h * 0.1f, feet.y - h * 0.48f}})}),
+      2, Hex(0x2A1A2A));
+  c.Fill(Polygon({{feet.x - h * 0.2f, feet.y - h * 0.12f},
+                  {feet.x + h * 0.2f, feet.y - h * 0.12f},
+                  {feet.x + h * 0.1f, feet.y - h * 0.48f},
+                  {feet.x - h * 0.1f, feet.y - h * 0.48f}}),
          dress);
   c.Fill(Segment({feet.x - h * 0.06f, feet.y - h * 0.12f}, {feet.x - h * 0.06f, feet.y}, h * 0.035f), skin);
   c.Fill(Segment({feet.x + h * 0.06f, feet.y - h * 0.12f}, {feet.x + h * 0.06f, feet.y}, h * 0.035f), skin);
@@ -83,10 +89,12 @@ Canvas Picture(const std::string& name) {
   const Mood& m = kMoods[Hash(story) % 4];
   Seq seq{Hash(name)};
   Canvas c(kW, kH);
-  c.Fill(RoundRect({kW / 2.0f, kH / 2.0f}, {kW / 2.0f, kH / 2.0f}, 0), VerticalGradient(0, Hex(m.skyTop), kH, Hex(m.skyBottom)));
+  c.Fill(RoundRect({kW / 2.0f, kH / 2.0f}, {kW / 2.0f, kH / 2.0f}, 0),
+         VerticalGradient(0, Hex(m.skyTop), kH, Hex(m.skyBottom)));
   if (m.night) {
     for (int i = 0; i < 30; ++i)
-      c.Fill(Polygon(StarPoints({seq.Range(0, kW), seq.Range(0, kH * 0.6f)}, 4, seq.Range(1.5f, 3.5f), 0.8f)), Hex(0xFFF8D0));
+      c.Fill(Polygon(StarPoints({seq.Range(0, kW), seq.Range(0, kH * 0.6f)}, 4, seq.Range(1.5f, 3.5f), 0.8f)),
+             Hex(0xFFF8D0));
     c.Fill(Subtract(Circle({200, 34}, 18), Circle({208, 28}, 16)), Hex(0xFFF4A0));
   } else {
     c.Shadow(Circle({210, 32}, 22), 10, Color(1, 1, 0.8f, 0.6f));
@@ -101,7 +109,8 @@ Canvas Picture(const std::string& name) {
   // The road of light between islands.
   const float roadY = seq.Range(90, 110);
   c.Fill(Segment({0, roadY + 20}, {kW, roadY - 10}, 3), Color::Lerp(Hex(m.light), Color::white(), 0.3f) * 1.0f);
-  c.Shadow(Segment({0, roadY + 20}, {kW, roadY - 10}, 3), 6, Color(Hex(m.light).r, Hex(m.light).g, Hex(m.light).b, 0.5f));
+  c.Shadow(Segment({0, roadY + 20}, {kW, roadY - 10}, 3), 6,
+           Color(Hex(m.light).r, Hex(m.light).g, Hex(m.light).b, 0.5f));
   Island(c, {seq.Range(30, 70), seq.Range(100, 125)}, seq.Range(26, 36), m);
   const Vector2 right{seq.Range(180, 230), seq.Range(105, 130)};
   Island(c, right, seq.Range(22, 34), m);

@@ -20,7 +20,8 @@ Canvas Button(int w, int h, Color top, Color bottom, bool pressed) {
   const float r = hh - 2;
   const float lift = pressed ? 2.0f : 0.0f;
   c.Fill(RoundRect({hw, hh + 2}, {hw - 2, hh - 3}, r), Color::Lerp(bottom, Color::black(), 0.3f));
-  c.Fill(RoundRect({hw, hh - 1 + lift}, {hw - 2, hh - 3}, r), VerticalGradient(2, top, static_cast<float>(h) - 4, bottom));
+  c.Fill(RoundRect({hw, hh - 1 + lift}, {hw - 2, hh - 3}, r),
+         VerticalGradient(2, top, static_cast<float>(h) - 4, bottom));
   c.Fill(RoundRect({hw, hh * 0.6f + lift}, {hw - 10, hh * 0.28f}, hh * 0.28f), Color(1, 1, 1, 0.35f));
   return c;
 }
@@ -80,8 +81,12 @@ std::vector<GeneratedImage> BuildUiTextures() {
   }
   add("Textures/UI/hex.png", Hexagon(96, white, Hex(0xD8D0E8)));
   add("Textures/UI/hex_locked.png", Hexagon(96, Hex(0x8A8498), Hex(0x5A5468)));
-  add("Textures/UI/circle.png", Icon(64, [](Canvas& c, float s) { c.Fill(Circle({s / 2, s / 2}, s / 2 - 1), Color::white()); }));
-  add("Textures/UI/ring.png", Icon(64, [](Canvas& c, float s) { c.Fill(Ring({s / 2, s / 2}, s / 2 - 4, 5), Color::white()); }));
+  add("Textures/UI/circle.png", Icon(64, [](Canvas& c, float s) {
+        c.Fill(Circle({s / 2, s / 2}, s / 2 - 1), Color::white());
+      }));
+  add("Textures/UI/ring.png", Icon(64, [](Canvas& c, float s) {
+        c.Fill(Ring({s / 2, s / 2}, s / 2 - 4, 5), Color::white());
+      }));
   add("Textures/UI/white.png", Canvas(4, 4, white));
 
   add("Textures/UI/joystick_base.png", Icon(256, [](Canvas& c, float s) {
@@ -133,7 +138,8 @@ std::vector<GeneratedImage> BuildUiTextures() {
   add("Textures/Title/logo.png", Icon(256, [](Canvas& c, float s) {
         const float m = s / 2;
         const auto ribbon = Polygon({{14, 118}, {242, 118}, {226, 146}, {242, 174}, {14, 174}, {30, 146}});
-        c.Shadow(Polygon({{18, 124}, {246, 124}, {230, 152}, {246, 180}, {18, 180}, {34, 152}}), 6, Color(0, 0, 0, 0.3f));
+        c.Shadow(Polygon({{18, 124}, {246, 124}, {230, 152}, {246, 180}, {18, 180}, {34, 152}}), 6,
+                 Color(0, 0, 0, 0.3f));
         c.Outline(ribbon, 4, Hex(0x7A1F4A));
         c.Fill(ribbon, VerticalGradient(118, Hex(0xFF9ABF), 174, Hex(0xFF5A8F)));
         c.Fill(RoundRect({m, 124}, {100, 3}, 2), Color(1, 1, 1, 0.6f));

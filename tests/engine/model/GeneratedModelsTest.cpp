@@ -29,9 +29,9 @@ const ModelData* Find(const std::string& path) {
 
 TEST(GeneratedModels, StartUpPartsExistAtTheirPaths) {
   // The heroine on the stage and in menus: body 0, hair 1, top 1, bottom 1, gun 1.
-  for (const char* path : {"Models/Player/Body/body0000.glb", "Models/Player/Hair/hair0001.glb",
-                           "Models/Player/Top/top0001.glb", "Models/Player/Bottom/bottom0001.glb",
-                           "Models/Player/Gun/gun0001.glb"})
+  for (const char* path :
+       {"Models/Player/Body/body0000.glb", "Models/Player/Hair/hair0001.glb", "Models/Player/Top/top0001.glb",
+        "Models/Player/Bottom/bottom0001.glb", "Models/Player/Gun/gun0001.glb"})
     EXPECT_NE(Find(path), nullptr) << path;
   EXPECT_EQ(modelgen::PlayerPartPath("Top", 12), "Models/Player/Top/top0012.glb");
 }

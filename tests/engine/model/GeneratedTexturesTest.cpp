@@ -85,12 +85,11 @@ TEST_P(BadStoryTable, NamesTheFileAndTheField) {
   EXPECT_NE(err.find(GetParam().field), std::string::npos) << err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadStoryTable,
-                         ::testing::Values(BadTable{"not_json", "{rows:", "not valid JSON"},
-                                           BadTable{"no_rows", R"({"table":[]})", "rows"},
-                                           BadTable{"image_not_text", R"({"rows":[{"image":"a"},{"image":3}]})",
-                                                    "rows[1].image"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadStoryTable,
+    ::testing::Values(BadTable{"not_json", "{rows:", "not valid JSON"}, BadTable{"no_rows", R"({"table":[]})", "rows"},
+                      BadTable{"image_not_text", R"({"rows":[{"image":"a"},{"image":3}]})", "rows[1].image"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(StoryImages, MissingTableNamesThePath) {
   std::string err;

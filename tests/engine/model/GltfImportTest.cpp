@@ -37,11 +37,14 @@ std::string TriangleGltf(const std::string& node = "", const std::string& access
   const uint16_t idx[3] = {0, 1, 2};
   std::memcpy(buf.data() + 36, idx, 6);
   return R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],
-    "nodes":[{"name":"tri","mesh":0)" + node + R"(}],
+    "nodes":[{"name":"tri","mesh":0)" +
+         node + R"(}],
     "meshes":[{"name":"tri","primitives":[{"attributes":{"POSITION":0},"indices":1}]}],
-    "buffers":[{"byteLength":44,"uri":"data:application/octet-stream;base64,)" + Base64(buf) + R"("}],
+    "buffers":[{"byteLength":44,"uri":"data:application/octet-stream;base64,)" +
+         Base64(buf) + R"("}],
     "bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6}],
-    "accessors":[{"bufferView":0,"componentType":5126,"count":)" + accessorCount +
+    "accessors":[{"bufferView":0,"componentType":5126,"count":)" +
+         accessorCount +
          R"(,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},
                  {"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"}]})";
 }

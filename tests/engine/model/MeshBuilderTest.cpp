@@ -49,14 +49,18 @@ TEST_P(ConvexShape, StaysOutwardWhenMirroredAndMoved) {
   MeshBuilder ref;
   GetParam().add(ref);
   b.Append(ref.Build());
-  const Vector3 inside = Matrix4x4::TRS({3, -1, 2}, Quaternion::Euler(30, 40, 50), {-1.5f, 0.7f, 1.2f})
-                             .MultiplyPoint(GetParam().centre);
+  const Vector3 inside =
+      Matrix4x4::TRS({3, -1, 2}, Quaternion::Euler(30, 40, 50), {-1.5f, 0.7f, 1.2f}).MultiplyPoint(GetParam().centre);
   ExpectOutward(b.Build(), inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ConvexShape,
-    ::testing::Values(ShapeCase{"box", [](MeshBuilder& b) { b.Box({1, 2, 3}); }, {}},
+    ::testing::Values(ShapeCase{"box",
+                                [](MeshBuilder& b) {
+                                  b.Box({1, 2, 3});
+                                },
+                                {}},
                       ShapeCase{"cylinder", [](MeshBuilder& b) { b.Cylinder(0.5f, 2.0f, 7); }, {0, 1, 0}},
                       ShapeCase{"cone", [](MeshBuilder& b) { b.Cone(0.5f, 1.0f, 9); }, {0, 0.3f, 0}},
                       ShapeCase{"frustum", [](MeshBuilder& b) { b.Cylinder(0.6f, 0.2f, 1.0f, 8); }, {0, 0.5f, 0}},
@@ -65,13 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"faceted_icosphere", [](MeshBuilder& b) { b.Icosphere(1.0f, 2, true); }, {}},
                       ShapeCase{"capsule", [](MeshBuilder& b) { b.Capsule(0.3f, 1.5f, 8); }, {0, 0.75f, 0}},
                       ShapeCase{"extruded_square",
-                                [](MeshBuilder& b) { b.Extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 0.5f); },
+                                [](MeshBuilder& b) {
+                                  b.Extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 0.5f);
+                                },
                                 {}},
                       ShapeCase{"extruded_clockwise_triangle",
-                                [](MeshBuilder& b) { b.Extrude({{0, 1}, {1, -1}, {-1, -1}}, 0.5f); },
+                                [](MeshBuilder& b) {
+                                  b.Extrude({{0, 1}, {1, -1}, {-1, -1}}, 0.5f);
+                                },
                                 {0, -0.3f, 0}},
                       ShapeCase{"lathe_vase",
-                                [](MeshBuilder& b) { b.Lathe({{0, 0}, {0.5f, 0}, {0.6f, 0.5f}, {0.3f, 1}, {0, 1}}, 8); },
+                                [](MeshBuilder& b) {
+                                  b.Lathe({{0, 0}, {0.5f, 0}, {0.6f, 0.5f}, {0.3f, 1}, {0, 1}}, 8);
+                                },
                                 {0, 0.5f, 0}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -111,9 +121,7 @@ TEST(TriangulatePolygon, CoversConcaveOutlinesExactly) {
   EXPECT_NEAR(a, 5 * 1.0f * 0.4f * std::sin(36.0f * Mathf::Deg2Rad), 1e-4f);
 }
 
-TEST(TriangulatePolygon, TooFewPointsGiveNothing) {
-  EXPECT_TRUE(TriangulatePolygon({{0, 0}, {1, 0}}).empty());
-}
+TEST(TriangulatePolygon, TooFewPointsGiveNothing) { EXPECT_TRUE(TriangulatePolygon({{0, 0}, {1, 0}}).empty()); }
 
 TEST(MeshBuilder, PaintAndBindApplyToLaterShapesOnly) {
   MeshBuilder b;

@@ -10,16 +10,17 @@
 
 namespace engine::gltf_axes {
 
-inline Vector3 Mirror(Vector3 v) { return {-v.x, v.y, v.z}; }
+// 0 - x rather than -x, so a zero stays +0 in the file.
+inline Vector3 Mirror(Vector3 v) { return {0.0f - v.x, v.y, v.z}; }
 // A rotation conjugated by the x mirror keeps its x component and turns the
 // other two axes the opposite way.
-inline Quaternion Mirror(Quaternion q) { return {q.x, -q.y, -q.z, q.w}; }
+inline Quaternion Mirror(Quaternion q) { return {q.x, 0.0f - q.y, 0.0f - q.z, q.w}; }
 // M * m * M with M = diag(-1, 1, 1, 1): entries with exactly one index on the x row/column change sign.
 inline Matrix4x4 Mirror(const Matrix4x4& m) {
   Matrix4x4 r = m;
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col)
-      if ((row == 0) != (col == 0)) r.at(row, col) = -m.at(row, col);
+      if ((row == 0) != (col == 0)) r.at(row, col) = 0.0f - m.at(row, col);
   return r;
 }
 // A mirror turns clockwise triangles counter-clockwise; swapping two corners turns them back.

@@ -76,7 +76,9 @@ ModelData BuildBody(int id) {
   const Rig rig = HumanoidRig();
   m.AddRig(rig);
   m.AddMesh("body", BodyMesh(rig));
-  m.AddMesh(kFaceMeshName, BuildFace());
+  // Features are too small for the body's outline; their material draws none.
+  MaterialData face = ToonMaterial("face", 0.0f);
+  m.AddMesh(kFaceMeshName, BuildFace(), m.AddMaterial(face));
   return m.Finish();
 }
 

@@ -1,6 +1,6 @@
 // Enemy models, one per enemy kind. Each family has its own silhouette (a
 // mushroom, a ghost, a bird...), each kind its own palette; bosses are the
-// family shape scaled up with a crown or horns. Pieces are bound rigidly to
+// family shape scaled up, rig included, with a crown or horns. Pieces are bound rigidly to
 // the generic enemy rig: feet to Root, the trunk to Body, the face to Head.
 
 #include <functional>
@@ -450,7 +450,7 @@ ModelData BuildKind(const Kind& k) {
     AppendMesh(mesh, t.Build());
   }
   ModelAssembler m(k.name);
-  m.AddRig(EnemyRig());
+  m.AddRig(ScaledRig(EnemyRig(), k.scale));
   if (k.glow) {
     MaterialData ghost = ToonMaterial("ghost");
     ghost.transparent = true;

@@ -28,6 +28,12 @@ int Rig::Find(std::string_view name) const {
 Rig HumanoidRig() { return FromBones(kHumanoidSkeleton); }
 Rig EnemyRig() { return FromBones(kEnemySkeleton); }
 
+Rig ScaledRig(Rig rig, float scale) {
+  for (Vector3& v : rig.rest) v *= scale;
+  for (Vector3& v : rig.world) v *= scale;
+  return rig;
+}
+
 ModelAssembler::ModelAssembler(std::string name) {
   model_.name = name;
   NodeData root;

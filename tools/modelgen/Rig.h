@@ -22,6 +22,9 @@ struct Rig {
 
 Rig HumanoidRig();
 Rig EnemyRig();
+// The same rig with every rest offset multiplied, for models built larger (bosses), so
+// squash and turn pivots stay inside the bigger body.
+Rig ScaledRig(Rig rig, float scale);
 
 // A model under construction: a root node named after the model and one
 // toon material painted by vertex colours.

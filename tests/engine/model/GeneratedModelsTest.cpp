@@ -130,6 +130,27 @@ TEST(GeneratedModels, EnemiesUseTheEnemyRigAndDifferInColour) {
   EXPECT_GE(kinds, 12);
 }
 
+// At rest every bone's world matrix times its inverse bind matrix is the identity,
+// so an unposed skinned mesh draws exactly where it was built.
+TEST(GeneratedModels, InverseBindMatricesUndoTheRestPose) {
+  for (const auto& m : All()) {
+    const ModelData& md = m.model;
+    std::vector<Matrix4x4> world(md.nodes.size());
+    for (size_t i = 0; i < md.nodes.size(); ++i) {
+      const NodeData& n = md.nodes[i];
+      const Matrix4x4 local = Matrix4x4::TRS(n.position, n.rotation, n.scale);
+      world[i] = n.parent < 0 ? local : world[n.parent] * local;
+    }
+    for (const SkinData& skin : md.skins)
+      for (size_t j = 0; j < skin.joints.size(); ++j) {
+        const Matrix4x4 r = world[skin.joints[j]] * skin.inverseBindMatrices[j];
+        for (int k = 0; k < 16; ++k)
+          ASSERT_NEAR(r.m[k], Matrix4x4::identity().m[k], 1e-5f)
+              << m.path << " joint " << md.nodes[skin.joints[j]].name;
+      }
+  }
+}
+
 TEST(GeneratedModels, GoalHasTwoGates) {
   const ModelData* goal = Find("Models/Stage/GoalObject.glb");
   ASSERT_NE(goal, nullptr);

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/Gltf.h"
+#include "tests/engine/model/GltfFixture.h"
 #include "tests/engine/model/TempDir.h"
 #include "tools/modelgen/Catalogue.h"
-
-std::string GltfTriangleFixture(const std::string& node, const std::string& count);
 
 namespace {
 
@@ -93,27 +92,27 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadGltfField,
-    ::testing::Values(BadField{"accessor_too_long", GltfTriangleFixture("", "30"), "accessors[0]"},
-                      BadField{"missing_skin", GltfTriangleFixture(R"(,"skin":4)", "3"), "nodes[0].skin"},
-                      BadField{"indices_past_buffer_view",
-                               Replace(GltfTriangleFixture("", "3"), R"("count":3,"type":"SCALAR")",
-                                       R"("count":3,"type":"SCALAR","byteOffset":2)"),
-                               "indices"},
-                      BadField{"no_position",
-                               Replace(GltfTriangleFixture("", "3"), R"({"POSITION":0})", R"({"NORMAL":0})"),
-                               "meshes[0].primitives[0].attributes"},
-                      BadField{"lines_not_triangles",
-                               Replace(GltfTriangleFixture("", "3"), R"("indices":1})", R"("indices":1,"mode":1})"),
-                               "meshes[0].primitives[0].mode"},
-                      BadField{"child_cycle", GltfTriangleFixture(R"(,"children":[0])", "3"), "nodes[0]"},
-                      BadField{"missing_material",
-                               Replace(GltfTriangleFixture("", "3"), R"("primitives":[{"attributes")",
-                                       R"("primitives":[{"material":0,"attributes")"),
-                               "meshes[0].primitives[0].material"},
-                      BadField{"bad_line_colour",
-                               Replace(GltfTriangleFixture("", "3"), R"("asset":)",
-                                       R"("materials":[{"extras":{"_LineColor":[1,2]}}],"asset":)"),
-                               "materials[0].extras._LineColor"}),
+    ::testing::Values(
+        BadField{"accessor_too_long", model_test::TriangleGltf("", "30"), "accessors[0]"},
+        BadField{"missing_skin", model_test::TriangleGltf(R"(,"skin":4)", "3"), "nodes[0].skin"},
+        BadField{"indices_past_buffer_view",
+                 Replace(model_test::TriangleGltf("", "3"), R"("count":3,"type":"SCALAR")",
+                         R"("count":3,"type":"SCALAR","byteOffset":2)"),
+                 "indices"},
+        BadField{"no_position", Replace(model_test::TriangleGltf("", "3"), R"({"POSITION":0})", R"({"NORMAL":0})"),
+                 "meshes[0].primitives[0].attributes"},
+        BadField{"lines_not_triangles",
+                 Replace(model_test::TriangleGltf("", "3"), R"("indices":1})", R"("indices":1,"mode":1})"),
+                 "meshes[0].primitives[0].mode"},
+        BadField{"child_cycle", model_test::TriangleGltf(R"(,"children":[0])", "3"), "nodes[0]"},
+        BadField{"missing_material",
+                 Replace(model_test::TriangleGltf("", "3"), R"("primitives":[{"attributes")",
+                         R"("primitives":[{"material":0,"attributes")"),
+                 "meshes[0].primitives[0].material"},
+        BadField{"bad_line_colour",
+                 Replace(model_test::TriangleGltf("", "3"), R"("asset":)",
+                         R"("materials":[{"extras":{"_LineColor":[1,2]}}],"asset":)"),
+                 "materials[0].extras._LineColor"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(GltfErrors, SaveRefusesBrokenModelAndNamesTheMesh) {

@@ -1,6 +1,6 @@
 #include "engine/fx/LineRenderer.h"
 
-namespace engine {
+namespace engine::fx {
 
 void LineRenderer::SetPosition(size_t i, Vector3 p) {
   if (i < def_.positions.size()) def_.positions[i] = p;
@@ -45,4 +45,4 @@ void LineRenderer::BuildVertices(Vector3 cameraPosition, std::vector<FxVertex>& 
   BuildRibbon(points_.data(), points_.size(), cameraPosition, out);
 }
 
-}  // namespace engine
+}  // namespace engine::fx

@@ -36,6 +36,10 @@ struct LineRendererDef {
   }
 };
 
+// The simulation itself; the component of the same name (engine/fx/LineRendererComponent.h)
+// owns one and feeds it the object's transform.
+namespace fx {
+
 class LineRenderer {
  public:
   explicit LineRenderer(LineRendererDef def = {}) : def_(std::move(def)) {}
@@ -84,5 +88,7 @@ class LineRenderer {
   Matrix4x4 localToWorld_;
   mutable std::vector<RibbonPoint> scratch_, points_;
 };
+
+}  // namespace fx
 
 }  // namespace engine

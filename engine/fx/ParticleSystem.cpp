@@ -5,7 +5,7 @@
 
 #include "engine/fx/ParticleShape.h"
 
-namespace engine {
+namespace engine::fx {
 
 namespace {
 
@@ -385,4 +385,4 @@ size_t ParticleSystem::GetCollisionEvents(uint64_t owner, std::vector<ParticleCo
   return out.size();
 }
 
-}  // namespace engine
+}  // namespace engine::fx

@@ -25,6 +25,10 @@ enum class ParticleStopBehavior : uint8_t {
 
 enum class SubEmitterTrigger : uint8_t { Birth, Collision, Death };
 
+// The simulation itself; the component of the same name (engine/fx/ParticleSystemComponent.h)
+// owns one and feeds it the object's transform.
+namespace fx {
+
 class ParticleSystem {
  public:
   using CollisionCallback = std::function<void(uint64_t owner)>;
@@ -165,5 +169,7 @@ class ParticleSystem {
   std::vector<bool> hitDone_;
   std::vector<ParticleHit> hitScratch_;
 };
+
+}  // namespace fx
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 
-namespace engine {
+namespace engine::fx {
 
 namespace {
 
@@ -73,4 +73,4 @@ void ParticleSystem::BuildVertices(const FxCamera& camera, std::vector<FxVertex>
   }
 }
 
-}  // namespace engine
+}  // namespace engine::fx

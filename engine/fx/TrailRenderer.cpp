@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine::fx {
 
 void TrailRenderer::Step(Vector3 emitterPosition, float dt) {
   for (Point& p : points_) p.age += dt;
@@ -49,4 +49,4 @@ void TrailRenderer::BuildVertices(Vector3 cameraPosition, std::vector<FxVertex>&
   BuildRibbon(ribbon_.data(), ribbon_.size(), cameraPosition, out);
 }
 
-}  // namespace engine
+}  // namespace engine::fx

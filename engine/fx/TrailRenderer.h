@@ -32,6 +32,10 @@ struct TrailRendererDef {
   }
 };
 
+// The simulation itself; the component of the same name (engine/fx/TrailRendererComponent.h)
+// owns one and feeds it the object's transform.
+namespace fx {
+
 class TrailRenderer {
  public:
   struct Point {
@@ -76,5 +80,7 @@ class TrailRenderer {
   bool headValid_ = false;
   mutable std::vector<RibbonPoint> scratch_, ribbon_;
 };
+
+}  // namespace fx
 
 }  // namespace engine

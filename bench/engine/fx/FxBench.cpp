@@ -9,6 +9,7 @@
 #include "engine/fx/TrailRenderer.h"
 
 using namespace engine;
+using namespace engine::fx;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/fx/TrailRenderer.h"
 
 using namespace engine;
+using namespace engine::fx;
 
 TEST(FxData, ParticleDefReadsNestedSettingsAndKeepsDefaultsForTheRest) {
   const char* text = R"({

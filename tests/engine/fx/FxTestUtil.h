@@ -12,7 +12,7 @@ namespace fxtest {
 
 inline constexpr float kStep = 1.0f / 30.0f;
 
-inline void RunFor(engine::ParticleSystem& ps, float seconds) {
+inline void RunFor(engine::fx::ParticleSystem& ps, float seconds) {
   int steps = static_cast<int>(std::lround(seconds / kStep));
   for (int i = 0; i < steps; ++i) ps.Step(kStep);
 }

@@ -5,6 +5,7 @@
 #include "engine/fx/FxValidate.h"
 
 using namespace engine;
+using namespace engine::fx;
 
 TEST(FxValidate, DefaultsAreValid) {
   EXPECT_TRUE(Validate(ParticleSystemDef{}).empty());

@@ -3,6 +3,7 @@
 #include "engine/fx/LineRenderer.h"
 
 using namespace engine;
+using namespace engine::fx;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "FxTestUtil.h"
 
 using namespace engine;
+using namespace engine::fx;
 using fxtest::FakePlanes;
 using fxtest::RunFor;
 

@@ -3,6 +3,7 @@
 #include "FxTestUtil.h"
 
 using namespace engine;
+using namespace engine::fx;
 using fxtest::RunFor;
 using fxtest::StillDef;
 

@@ -6,6 +6,7 @@
 #include "FxTestUtil.h"
 
 using namespace engine;
+using namespace engine::fx;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/fx/TrailRenderer.h"
 
 using namespace engine;
+using namespace engine::fx;
 
 namespace {
 

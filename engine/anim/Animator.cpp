@@ -1,572 +1,148 @@
 #include "engine/anim/Animator.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "engine/anim/AnimSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kMinLength = 1e-4f;  // seconds; keeps zero-length mixes from dividing by zero
-
-int IndexOf(std::vector<std::string>& names, const std::string& name, bool add) {
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  if (!add) return -1;
-  names.push_back(name);
-  return static_cast<int>(names.size()) - 1;
+const std::vector<AnimatorEvent> kNoEvents;
 }
 
-// True when some k + mark lies in (before, after].
-bool Crossed(float before, float after, float mark) {
-  if (after <= before) return false;
-  return std::floor(after - mark) > std::floor(before - mark) || (before < mark && after >= mark);
+Animator::~Animator() {
+  if (_registered)
+    if (AnimSystem* sys = AnimSystem::Get()) sys->Remove(this);
 }
 
-}  // namespace
-
-struct Animator::Accumulator {
-  struct Bone {
-    Vector3 position;
-    float positionWeight = 0;
-    Quaternion rotation{0, 0, 0, 0};
-    float rotationWeight = 0;
-    Vector3 scale;
-    float scaleWeight = 0;
-  };
-  std::vector<Bone> bones;
-  std::vector<float> shapes;
-  std::vector<float> shapeWeights;
-
-  void Reset(size_t boneCount, size_t shapeCount) {
-    bones.assign(boneCount, Bone{});
-    shapes.assign(shapeCount, 0.0f);
-    shapeWeights.assign(shapeCount, 0.0f);
-  }
-
-  void Add(int index, const BonePose& p, float w) {
-    Bone& b = bones[index];
-    if (p.channels & kChannelPosition) {
-      b.position += p.position * w;
-      b.positionWeight += w;
-    }
-    if (p.channels & kChannelRotation) {
-      Quaternion q = p.rotation;
-      // Keep every contribution in the same hemisphere so opposite-signed
-      // equal rotations do not cancel out.
-      if (b.rotationWeight > 0 && Quaternion::Dot(b.rotation, q) < 0) q = {-q.x, -q.y, -q.z, -q.w};
-      b.rotation = {b.rotation.x + q.x * w, b.rotation.y + q.y * w, b.rotation.z + q.z * w, b.rotation.w + q.w * w};
-      b.rotationWeight += w;
-    }
-    if (p.channels & kChannelScale) {
-      b.scale += p.scale * w;
-      b.scaleWeight += w;
-    }
-  }
-
-  BonePose Result(int index) const {
-    const Bone& b = bones[index];
-    BonePose p;
-    if (b.positionWeight > 0) {
-      p.position = b.position / b.positionWeight;
-      p.channels |= kChannelPosition;
-    }
-    if (b.rotationWeight > 0) {
-      p.rotation = b.rotation.normalized();
-      p.channels |= kChannelRotation;
-    }
-    if (b.scaleWeight > 0) {
-      p.scale = b.scale / b.scaleWeight;
-      p.channels |= kChannelScale;
-    }
-    return p;
-  }
-};
-
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) : _controller(std::move(controller)) {
-  if (!_controller) _controller = std::make_shared<const AnimatorController>();
-  for (const ParameterDef& p : _controller->parameters) {
-    ParameterValue v;
-    v.f = p.defaultFloat;
-    v.i = p.defaultInt;
-    v.b = p.defaultBool;
-    _params.push_back(v);
-  }
-  auto addClip = [this](const std::shared_ptr<const AnimationClip>& clip) {
-    if (!clip || std::find(_clipKeys.begin(), _clipKeys.end(), clip.get()) != _clipKeys.end()) return;
-    std::vector<int> bones, shapes;
-    for (const BoneTrack& t : clip->bones) bones.push_back(IndexOf(_boneNames, t.bone, true));
-    for (const BlendShapeTrack& t : clip->blendShapes) shapes.push_back(IndexOf(_shapeNames, t.shape, true));
-    _clipKeys.push_back(clip.get());
-    _clipBoneIndex.push_back(std::move(bones));
-    _clipShapeIndex.push_back(std::move(shapes));
-  };
-  for (const LayerDef& layer : _controller->layers) {
-    LayerRuntime rt;
-    if (!layer.states.empty()) rt.current.state = layer.defaultState;
-    _layers.push_back(rt);
-    for (const StateDef& s : layer.states) {
-      addClip(s.clip);
-      for (const BlendChildDef& c : s.blendTree.children) addClip(c.clip);
-    }
-  }
-  EvaluatePose();
+void Animator::Serialize(Archive& ar) {
+  ar.AssetPath("controller", _controllerPath);
+  ar("speed", _speed);
 }
 
-// ---- parameters -------------------------------------------------------------
-
-int Animator::ResolveParameter(std::string_view name) const {
-  int index = _controller->FindParameter(name);
-  if (index < 0 && std::find(_warned.begin(), _warned.end(), name) == _warned.end()) {
-    _warned.emplace_back(name);
-    Log::Warning("Animator '" + _controller->name + "': parameter '" + std::string(name) + "' does not exist");
-  }
-  return index;
+void Animator::Awake() {
+  if (!_controllerPath.empty() && !_runtime) Load();
 }
 
-namespace {
-bool IsBoolish(ParameterType t) { return t == ParameterType::Bool || t == ParameterType::Trigger; }
-}  // namespace
+void Animator::OnEnable() {
+  if (AnimSystem* sys = AnimSystem::Get()) {
+    sys->Add(this);
+    _registered = true;
+  }
+}
+
+void Animator::OnDisable() {
+  if (!_registered) return;
+  _registered = false;
+  if (AnimSystem* sys = AnimSystem::Get()) sys->Remove(this);
+}
+
+void Animator::set_controller(const std::string& path) {
+  _controllerPath = path;
+  _runtime.reset();
+  if (!path.empty()) Load();
+  _bound = false;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  _controllerPath.clear();
+  _runtime = controller ? std::make_unique<AnimatorRuntime>(std::move(controller)) : nullptr;
+  if (_runtime) _runtime->SetSpeed(_speed);
+  _bound = false;
+}
+
+void Animator::Load() {
+  auto c = Resources::Load<AnimatorController>(_controllerPath);
+  if (!c) {
+    Log::Error("Animator on '" + gameObject()->name() + "': controller '" + _controllerPath + "' could not be loaded");
+    _runtime.reset();
+    return;
+  }
+  _runtime = std::make_unique<AnimatorRuntime>(std::move(c));
+  _runtime->SetSpeed(_speed);
+}
+
+void Animator::set_speed(float speed) {
+  _speed = speed;
+  if (_runtime) _runtime->SetSpeed(speed);
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
-  int i = ResolveParameter(name);
-  if (i < 0) return;
-  if (!IsBoolish(_controller->parameters[i].type)) {
-    Log::Warning("Animator '" + _controller->name + "': parameter '" + std::string(name) + "' is not a bool");
-    return;
-  }
-  _params[i].b = value;
+  if (_runtime) _runtime->SetBool(name, value);
 }
-
-void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
-void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
-
 void Animator::SetFloat(std::string_view name, float value) {
-  int i = ResolveParameter(name);
-  if (i < 0) return;
-  if (_controller->parameters[i].type != ParameterType::Float) {
-    Log::Warning("Animator '" + _controller->name + "': parameter '" + std::string(name) + "' is not a float");
-    return;
-  }
-  _params[i].f = value;
+  if (_runtime) _runtime->SetFloat(name, value);
 }
-
 void Animator::SetInteger(std::string_view name, int value) {
-  int i = ResolveParameter(name);
-  if (i < 0) return;
-  if (_controller->parameters[i].type != ParameterType::Int) {
-    Log::Warning("Animator '" + _controller->name + "': parameter '" + std::string(name) + "' is not an int");
-    return;
-  }
-  _params[i].i = value;
+  if (_runtime) _runtime->SetInteger(name, value);
 }
-
-bool Animator::GetBool(std::string_view name) const {
-  int i = _controller->FindParameter(name);
-  return i >= 0 && IsBoolish(_controller->parameters[i].type) && _params[i].b;
+void Animator::SetTrigger(std::string_view name) {
+  if (_runtime) _runtime->SetTrigger(name);
 }
-
-float Animator::GetFloat(std::string_view name) const {
-  int i = _controller->FindParameter(name);
-  return i >= 0 && _controller->parameters[i].type == ParameterType::Float ? _params[i].f : 0.0f;
+void Animator::ResetTrigger(std::string_view name) {
+  if (_runtime) _runtime->ResetTrigger(name);
 }
-
-int Animator::GetInteger(std::string_view name) const {
-  int i = _controller->FindParameter(name);
-  return i >= 0 && _controller->parameters[i].type == ParameterType::Int ? _params[i].i : 0;
-}
-
-// ---- requests and state info -----------------------------------------------
-
-int Animator::ResolveState(std::string_view name, int layer) const {
-  if (layer < 0 || layer >= layerCount()) {
-    Log::Warning("Animator '" + _controller->name + "': layer " + std::to_string(layer) + " does not exist");
-    return -1;
-  }
-  int s = _controller->layers[layer].FindState(name);
-  if (s < 0)
-    Log::Warning("Animator '" + _controller->name + "': state '" + std::string(name) + "' does not exist in layer " +
-                 std::to_string(layer));
-  return s;
-}
-
-void Animator::Request_(int layer, Request request) {
-  if (request.state < 0) return;
-  _layers[layer].pending = request;
-}
+bool Animator::GetBool(std::string_view name) const { return _runtime && _runtime->GetBool(name); }
+float Animator::GetFloat(std::string_view name) const { return _runtime ? _runtime->GetFloat(name) : 0.0f; }
+int Animator::GetInteger(std::string_view name) const { return _runtime ? _runtime->GetInteger(name) : 0; }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-  Request_(layer, {RequestKind::Play, ResolveState(stateName, layer), normalizedTime, 0});
+  if (_runtime) _runtime->Play(stateName, layer, normalizedTime);
 }
-
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedTimeOffset) {
-  Request_(layer, {RequestKind::CrossFade, ResolveState(stateName, layer), normalizedTimeOffset,
-                   std::max(0.0f, normalizedDuration)});
+  if (_runtime) _runtime->CrossFade(stateName, normalizedDuration, layer, normalizedTimeOffset);
 }
-
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float normalizedTimeOffset) {
-  Request_(layer, {RequestKind::CrossFadeFixed, ResolveState(stateName, layer), normalizedTimeOffset,
-                   std::max(0.0f, seconds)});
+  if (_runtime) _runtime->CrossFadeInFixedTime(stateName, seconds, layer, normalizedTimeOffset);
 }
 
-AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
-  AnimatorStateInfo info;
-  if (layer < 0 || layer >= layerCount()) return info;
-  const Playback& p = _layers[layer].current;
-  if (p.state < 0) return info;
-  const StateDef& s = State(layer, p.state);
-  info.name = s.name;
-  info.nameHash = s.nameHash;
-  info.stateIndex = p.state;
-  info.normalizedTime = p.normalizedTime;
-  info.length = StateLength(s);
-  info.speed = StateSpeed(s);
-  info.loop = s.loop;
-  return info;
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  return _runtime ? _runtime->GetCurrentStateInfo(layer) : AnimatorStateInfo{};
 }
-
-AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
-  if (!IsInTransition(layer)) return {};
-  AnimatorStateInfo info;
-  const Playback& p = _layers[layer].next;
-  const StateDef& s = State(layer, p.state);
-  info.name = s.name;
-  info.nameHash = s.nameHash;
-  info.stateIndex = p.state;
-  info.normalizedTime = p.normalizedTime;
-  info.length = StateLength(s);
-  info.speed = StateSpeed(s);
-  info.loop = s.loop;
-  return info;
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+  return _runtime ? _runtime->GetNextStateInfo(layer) : AnimatorStateInfo{};
 }
-
-bool Animator::IsInTransition(int layer) const {
-  return layer >= 0 && layer < layerCount() && _layers[layer].inTransition;
-}
-
-float Animator::GetTransitionProgress(int layer) const {
-  if (!IsInTransition(layer)) return 0;
-  const LayerRuntime& rt = _layers[layer];
-  return rt.duration > 0 ? Mathf::Clamp01(rt.elapsed / rt.duration) : 1.0f;
-}
-
-// ---- state machine ------------------------------------------------------------
-
-float Animator::StateSpeed(const StateDef& s) const {
-  float v = s.speed;
-  if (s.speedParameter >= 0) v *= _params[s.speedParameter].f;
-  return v;
-}
-
-float Animator::StateLength(const StateDef& s) const {
-  if (s.clip) return std::max(s.clip->length, kMinLength);
-  const BlendTreeDef& tree = s.blendTree;
-  if (tree.children.empty()) return kMinLength;
-  float x = tree.parameterX >= 0 ? _params[tree.parameterX].f : 0;
-  float y = tree.parameterY >= 0 ? _params[tree.parameterY].f : 0;
-  ComputeBlendWeights(tree, x, y, _weightScratch);
-  float length = 0;
-  for (size_t i = 0; i < tree.children.size(); ++i) {
-    const BlendChildDef& c = tree.children[i];
-    float scale = std::fabs(c.timeScale) > 1e-6f ? std::fabs(c.timeScale) : 1.0f;
-    length += _weightScratch[i] * c.clip->length / scale;
-  }
-  return std::max(length, kMinLength);
-}
-
-bool Animator::ConditionsHold(const TransitionDef& t) const {
-  for (const ConditionDef& c : t.conditions) {
-    const ParameterValue& v = _params[c.parameter];
-    float number = _controller->parameters[c.parameter].type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
-    bool ok = false;
-    switch (c.mode) {
-      case ConditionMode::True:
-        ok = v.b;
-        break;
-      case ConditionMode::False:
-        ok = !v.b;
-        break;
-      case ConditionMode::Greater:
-        ok = number > c.threshold;
-        break;
-      case ConditionMode::Less:
-        ok = number < c.threshold;
-        break;
-      case ConditionMode::Equals:
-        ok = v.i == static_cast<int>(std::lround(c.threshold));
-        break;
-      case ConditionMode::NotEqual:
-        ok = v.i != static_cast<int>(std::lround(c.threshold));
-        break;
-    }
-    if (!ok) return false;
-  }
-  return true;
-}
-
-bool Animator::ExitTimeReached(const TransitionDef& t, const StateDef& s, float before, float after) const {
-  if (!t.hasExitTime) return true;
-  // Below one cycle on a loop the exit point comes round every cycle; it
-  // counts when this step passes it. Otherwise reaching it is enough.
-  if (s.loop && t.exitTime < 1) return Crossed(before, after, t.exitTime);
-  return after >= t.exitTime;
-}
-
-void Animator::ConsumeTriggers(const TransitionDef& t) {
-  for (const ConditionDef& c : t.conditions)
-    if (_controller->parameters[c.parameter].type == ParameterType::Trigger) _params[c.parameter].b = false;
-}
-
-void Animator::StartTransition(int layer, int to, float offset, float seconds) {
-  LayerRuntime& rt = _layers[layer];
-  if (seconds <= 0) {
-    rt.current = {to, offset};
-    rt.inTransition = false;
-    rt.frozenSource = false;
-    return;
-  }
-  if (rt.inTransition) {
-    // Interrupted: keep the mix reached so far as a still source and treat the
-    // state that was being entered as the one now being left.
-    Accumulator acc;
-    EvaluateLayer(layer, acc);
-    rt.frozenBones.resize(_boneNames.size());
-    for (size_t b = 0; b < _boneNames.size(); ++b) rt.frozenBones[b] = acc.Result(static_cast<int>(b));
-    rt.frozenShapes.assign(_shapeNames.size(), 0.0f);
-    rt.frozenShapeSet.assign(_shapeNames.size(), 0);
-    for (size_t k = 0; k < _shapeNames.size(); ++k) {
-      if (acc.shapeWeights[k] <= 0) continue;
-      rt.frozenShapes[k] = acc.shapes[k] / acc.shapeWeights[k];
-      rt.frozenShapeSet[k] = 1;
-    }
-    rt.frozenSource = true;
-    rt.current = rt.next;
-  }
-  rt.next = {to, offset};
-  rt.inTransition = true;
-  rt.elapsed = 0;
-  rt.duration = seconds;
-}
-
-void Animator::StartFromRequest(int layer) {
-  LayerRuntime& rt = _layers[layer];
-  Request r = *rt.pending;
-  rt.pending.reset();
-  if (r.kind == RequestKind::Play) {
-    rt.current = {r.state, r.time};
-    rt.inTransition = false;
-    rt.frozenSource = false;
-    return;
-  }
-  float seconds = r.duration;
-  if (r.kind == RequestKind::CrossFade) {
-    const StateDef& from = State(layer, rt.inTransition ? rt.next.state : rt.current.state);
-    float speed = std::fabs(StateSpeed(from));
-    seconds = r.duration * StateLength(from) / (speed > 1e-6f ? speed : 1.0f);
-  }
-  StartTransition(layer, r.state, r.time, seconds);
-}
-
-bool Animator::StartFromConditions(int layer, float before, float after, bool exitTimeOnly) {
-  LayerRuntime& rt = _layers[layer];
-  const LayerDef& def = _controller->layers[layer];
-  const StateDef& current = State(layer, rt.current.state);
-  auto tryStart = [&](const TransitionDef& t) {
-    if (exitTimeOnly && !t.hasExitTime) return false;
-    if (!ConditionsHold(t) || !ExitTimeReached(t, current, before, after)) return false;
-    ConsumeTriggers(t);
-    float seconds = t.duration;
-    if (!t.fixedDuration) {
-      // Normalised against the state being left: after an interruption that
-      // is the one that was being entered.
-      const StateDef& leaving = rt.inTransition ? State(layer, rt.next.state) : current;
-      float speed = std::fabs(StateSpeed(leaving));
-      seconds = t.duration * StateLength(leaving) / (speed > 1e-6f ? speed : 1.0f);
-    }
-    StartTransition(layer, t.to, t.offset, seconds);
-    return true;
-  };
-  if (!exitTimeOnly) {
-    for (const TransitionDef& t : def.anyStateTransitions) {
-      if (rt.inTransition && t.to == rt.next.state) continue;
-      if (!rt.inTransition && t.to == rt.current.state && !t.canTransitionToSelf) continue;
-      if (tryStart(t)) return true;
-    }
-  }
-  if (rt.inTransition) return false;
-  for (const TransitionDef& t : current.transitions)
-    if (tryStart(t)) return true;
-  return false;
-}
-
-void Animator::AdvancePlayback(int layer, Playback& p, float dt) {
-  const StateDef& s = State(layer, p.state);
-  float before = p.normalizedTime;
-  float after = before + dt * StateSpeed(s) / StateLength(s);
-  if (!s.loop) after = Mathf::Clamp01(after);
-  p.normalizedTime = after;
-  if (!s.clip || s.clip->events.empty() || after == before) return;
-  for (const ClipEvent& e : s.clip->events) {
-    bool passed =
-        s.loop ? Crossed(before, after, e.normalizedTime) : (before < e.normalizedTime && after >= e.normalizedTime);
-    if (passed) _events.push_back({e.name, s.name, layer});
-  }
-}
-
-void Animator::Advance(int layer, float dt) {
-  LayerRuntime& rt = _layers[layer];
-  float before = rt.current.normalizedTime;
-  AdvancePlayback(layer, rt.current, dt);
-  if (rt.inTransition) {
-    AdvancePlayback(layer, rt.next, dt);
-    rt.elapsed += std::fabs(dt);  // a blend completes whichever way time runs
-    if (rt.elapsed >= rt.duration) {
-      rt.current = rt.next;
-      rt.inTransition = false;
-      rt.frozenSource = false;
-      return;
-    }
-  }
-  if (!rt.inTransition) StartFromConditions(layer, before, rt.current.normalizedTime, true);
-}
-
-void Animator::Update(float dt) {
-  _events.clear();
-  if (_speed == 0) return;
-  float scaled = dt * _speed;
-  for (int layer = 0; layer < layerCount(); ++layer) {
-    LayerRuntime& rt = _layers[layer];
-    if (rt.current.state < 0) continue;
-    if (rt.pending) {
-      StartFromRequest(layer);
-    } else {
-      float t = rt.current.normalizedTime;
-      StartFromConditions(layer, t, t, false);
-    }
-    Advance(layer, scaled);
-  }
-  EvaluatePose();
-}
-
-// ---- pose ---------------------------------------------------------------------
-
-void Animator::SampleState(int layer, const Playback& p, float weight, Accumulator& acc) const {
-  if (weight <= 0) return;
-  const StateDef& s = State(layer, p.state);
-  auto sampleClip = [&](const AnimationClip& clip, float seconds, float w) {
-    size_t key = static_cast<size_t>(std::find(_clipKeys.begin(), _clipKeys.end(), &clip) - _clipKeys.begin());
-    float t = ClipLocalTime(clip, seconds, s.loop);
-    for (size_t i = 0; i < clip.bones.size(); ++i) acc.Add(_clipBoneIndex[key][i], SampleBone(clip.bones[i], t), w);
-    for (size_t i = 0; i < clip.blendShapes.size(); ++i) {
-      int k = _clipShapeIndex[key][i];
-      acc.shapes[k] += SampleFloat(clip.blendShapes[i].weight, t, 0) * w;
-      acc.shapeWeights[k] += w;
-    }
-  };
-  // A finished non-looping state holds its last frame; a loop wraps.
-  if (s.clip) {
-    sampleClip(*s.clip, p.normalizedTime * s.clip->length, weight);
-    return;
-  }
-  const BlendTreeDef& tree = s.blendTree;
-  float x = tree.parameterX >= 0 ? _params[tree.parameterX].f : 0;
-  float y = tree.parameterY >= 0 ? _params[tree.parameterY].f : 0;
-  std::vector<float> weights;
-  ComputeBlendWeights(tree, x, y, weights);
-  for (size_t i = 0; i < tree.children.size(); ++i)
-    if (weights[i] > 0)
-      sampleClip(*tree.children[i].clip, p.normalizedTime * tree.children[i].clip->length, weight * weights[i]);
-}
-
-void Animator::EvaluateLayer(int layer, Accumulator& acc) const {
-  const LayerRuntime& rt = _layers[layer];
-  acc.Reset(_boneNames.size(), _shapeNames.size());
-  if (rt.current.state < 0) return;
-  if (!rt.inTransition) {
-    SampleState(layer, rt.current, 1, acc);
-    return;
-  }
-  float blend = rt.duration > 0 ? Mathf::Clamp01(rt.elapsed / rt.duration) : 1.0f;
-  if (rt.frozenSource) {
-    for (size_t b = 0; b < rt.frozenBones.size(); ++b) acc.Add(static_cast<int>(b), rt.frozenBones[b], 1 - blend);
-    for (size_t k = 0; k < rt.frozenShapes.size(); ++k) {
-      if (!rt.frozenShapeSet[k]) continue;
-      acc.shapes[k] += rt.frozenShapes[k] * (1 - blend);
-      acc.shapeWeights[k] += 1 - blend;
-    }
-  } else {
-    SampleState(layer, rt.current, 1 - blend, acc);
-  }
-  SampleState(layer, rt.next, blend, acc);
-}
-
-void Animator::EvaluatePose() {
-  _bones.assign(_boneNames.size(), BonePose{});
-  _shapes.assign(_shapeNames.size(), 0.0f);
-  _shapeSet.assign(_shapeNames.size(), 0);
-  Accumulator acc;
-  for (int layer = 0; layer < layerCount(); ++layer) {
-    EvaluateLayer(layer, acc);
-    float w = layer == 0 ? 1.0f : _controller->layers[layer].weight;
-    if (w <= 0) continue;
-    for (size_t b = 0; b < _boneNames.size(); ++b) {
-      BonePose top = acc.Result(static_cast<int>(b));
-      BonePose& out = _bones[b];
-      // Upper layers override what they animate, faded in by their weight.
-      if (top.channels & kChannelPosition)
-        out.position = (out.channels & kChannelPosition) ? Vector3::Lerp(out.position, top.position, w) : top.position;
-      if (top.channels & kChannelRotation)
-        out.rotation =
-            (out.channels & kChannelRotation) ? Quaternion::Slerp(out.rotation, top.rotation, w) : top.rotation;
-      if (top.channels & kChannelScale)
-        out.scale = (out.channels & kChannelScale) ? Vector3::Lerp(out.scale, top.scale, w) : top.scale;
-      out.channels |= top.channels;
-    }
-    for (size_t k = 0; k < _shapeNames.size(); ++k) {
-      if (acc.shapeWeights[k] <= 0) continue;
-      float v = acc.shapes[k] / acc.shapeWeights[k];
-      _shapes[k] = _shapeSet[k] ? Mathf::Lerp(_shapes[k], v, w) : v;
-      _shapeSet[k] = 1;
-    }
-  }
-}
-
-const BonePose* Animator::FindBonePose(std::string_view bone) const {
-  for (size_t i = 0; i < _boneNames.size(); ++i)
-    if (_boneNames[i] == bone) return &_bones[i];
-  return nullptr;
-}
-
-void Animator::BindBones(const std::vector<std::string>& names) {
-  _boundBones.clear();
-  for (const std::string& n : names) _boundBones.push_back(IndexOf(_boneNames, n, false));
-}
-
-const BonePose& Animator::GetBoundBonePose(int boundIndex) const {
-  static const BonePose kUnanimated{};
-  if (boundIndex < 0 || boundIndex >= static_cast<int>(_boundBones.size())) return kUnanimated;
-  int i = _boundBones[boundIndex];
-  return i < 0 ? kUnanimated : _bones[i];
-}
+bool Animator::IsInTransition(int layer) const { return _runtime && _runtime->IsInTransition(layer); }
 
 std::optional<float> Animator::GetBlendShapeWeight(std::string_view shape) const {
-  for (size_t i = 0; i < _shapeNames.size(); ++i)
-    if (_shapeNames[i] == shape) return _shapeSet[i] ? std::optional<float>(_shapes[i]) : std::nullopt;
-  return std::nullopt;
+  return _runtime ? _runtime->GetBlendShapeWeight(shape) : std::nullopt;
 }
 
-void Animator::BindBlendShapes(const std::vector<std::string>& names) {
-  _boundShapes.clear();
-  for (const std::string& n : names) _boundShapes.push_back(IndexOf(_shapeNames, n, false));
+const std::vector<AnimatorEvent>& Animator::firedEvents() const {
+  return _runtime ? _runtime->firedEvents() : kNoEvents;
 }
 
-std::optional<float> Animator::GetBoundBlendShapeWeight(int boundIndex) const {
-  if (boundIndex < 0 || boundIndex >= static_cast<int>(_boundShapes.size())) return std::nullopt;
-  int i = _boundShapes[boundIndex];
-  if (i < 0 || !_shapeSet[i]) return std::nullopt;
-  return _shapes[i];
+void Animator::Bind() {
+  _bound = true;
+  _bones.clear();
+  const std::vector<std::string>& names = _runtime->boneNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    Transform* node = transform()->name() == names[i] ? transform() : transform()->FindDeep(names[i]);
+    if (node) _bones.push_back({static_cast<int>(i), node});
+  }
+}
+
+void Animator::Step(float dt) {
+  if (!_runtime) return;
+  if (!_bound) Bind();
+  _runtime->Update(dt);
+  WritePose();
+}
+
+void Animator::WritePose() {
+  const std::vector<BonePose>& poses = _runtime->bonePoses();
+  for (const BoundBone& b : _bones) {
+    Transform* t = b.node.get();
+    if (!t) continue;  // the node went with its object
+    const BonePose& p = poses[b.pose];
+    if (p.channels & kChannelPosition) t->set_localPosition(p.position);
+    if (p.channels & kChannelRotation) t->set_localRotation(p.rotation);
+    if (p.channels & kChannelScale) t->set_localScale(p.scale);
+  }
+  _shapeWeights.clear();
+  for (const std::string& shape : _runtime->blendShapeNames())
+    if (std::optional<float> w = _runtime->GetBlendShapeWeight(shape)) _shapeWeights.push_back({shape, *w});
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorRuntime.h"
 #include "engine/anim/ControllerLoader.h"
 #include "engine/anim/ProceduralClips.h"
 
@@ -32,7 +32,7 @@ void BM_PlayerAnimatorFrame(benchmark::State& state) {
     state.SkipWithError("PlayerAnimator.json did not load (set POMRA_ASSETS)");
     return;
   }
-  engine::Animator a(controller);
+  engine::AnimatorRuntime a(controller);
   int frame = 0;
   for (auto _ : state) {
     if (frame % 20 == 0) {
@@ -55,7 +55,7 @@ void BM_EnemyAnimatorsFrame(benchmark::State& state) {
     state.SkipWithError("EnemyAnimator.json did not load (set POMRA_ASSETS)");
     return;
   }
-  std::vector<engine::Animator> enemies;
+  std::vector<engine::AnimatorRuntime> enemies;
   for (int i = 0; i < state.range(0); ++i) {
     enemies.emplace_back(controller);
     enemies.back().SetBool(i % 2 ? "Move" : "Attack1", true);

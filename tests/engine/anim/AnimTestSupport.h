@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorRuntime.h"
 #include "engine/anim/ClipRegistry.h"
 #include "engine/anim/ControllerLoader.h"
 
@@ -61,7 +61,7 @@ inline std::shared_ptr<const AnimatorController> Parse(const std::string& json, 
   return r.controller;
 }
 
-inline float BoneX(const Animator& a) {
+inline float BoneX(const AnimatorRuntime& a) {
   const BonePose* p = a.FindBonePose("Bone");
   return p ? p->position.x : -1.0f;
 }

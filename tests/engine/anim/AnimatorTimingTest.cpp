@@ -23,13 +23,13 @@ const char* kBasic = R"({
     { "name": "Fast", "clip": "Hold20", "speed": 2, "speedParameter": "Rate" }
   ] })";
 
-void Step(Animator& a, float seconds) {
+void Step(AnimatorRuntime& a, float seconds) {
   int frames = static_cast<int>(std::lround(seconds / kFrame));
   for (int i = 0; i < frames; ++i) a.Update(kFrame);
 }
 
 TEST(AnimatorRequests, PlayIsEnteredOnTheNextUpdateNotAtTheCall) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.Play("Run");
   EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
   EXPECT_FLOAT_EQ(BoneX(a), 0);
@@ -42,7 +42,7 @@ TEST(AnimatorRequests, PlayIsEnteredOnTheNextUpdateNotAtTheCall) {
 // During a cross-fade the state being left stays current and the one being
 // entered is the next state; it becomes current once the blend is complete.
 TEST(AnimatorRequests, CrossFadeReportsTheSourceAsCurrentUntilTheBlendEnds) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.CrossFade("Run", 0.3f);  // 0.3 of Idle's 1 s
   EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
   EXPECT_FALSE(a.IsInTransition());
@@ -65,7 +65,7 @@ TEST(AnimatorRequests, CrossFadeReportsTheSourceAsCurrentUntilTheBlendEnds) {
 }
 
 TEST(AnimatorRequests, CrossFadeInFixedTimeLastsThoseSeconds) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.CrossFadeInFixedTime("Run", 0.5f);
   a.Update(0.25f);
   EXPECT_NEAR(BoneX(a), 5.0f, 1e-3f);
@@ -74,21 +74,21 @@ TEST(AnimatorRequests, CrossFadeInFixedTimeLastsThoseSeconds) {
 }
 
 TEST(AnimatorRequests, PlayStartsAtTheGivenNormalizedTime) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.Play("Run", 0, 0.5f);
   a.Update(0);
   EXPECT_FLOAT_EQ(a.GetCurrentStateInfo().normalizedTime, 0.5f);
 }
 
 TEST(AnimatorRequests, UnknownStateIsIgnored) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.Play("Rn");
   a.Update(kFrame);
   EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
 }
 
 TEST(AnimatorTime, NormalizedTimeCountsLoopsOnALoopingState) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.Play("Run");  // 2 s long
   a.Update(0);
   Step(a, 5.0f);  // 2.5 lengths
@@ -99,7 +99,7 @@ TEST(AnimatorTime, NormalizedTimeCountsLoopsOnALoopingState) {
 }
 
 TEST(AnimatorTime, NonLoopingStateReachesExactlyOneAndStays) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.Play("Die");
   a.Update(0);
   Step(a, 0.8f);
@@ -113,7 +113,7 @@ TEST(AnimatorTime, NonLoopingStateReachesExactlyOneAndStays) {
 }
 
 TEST(AnimatorTime, StateSpeedParameterAndAnimatorSpeedMultiply) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.Play("Fast");  // speed 2 x Rate
   a.SetFloat("Rate", 1.5f);
   a.SetSpeed(0.5f);
@@ -124,7 +124,7 @@ TEST(AnimatorTime, StateSpeedParameterAndAnimatorSpeedMultiply) {
 }
 
 TEST(AnimatorTime, SpeedZeroFreezesTimeTransitionsAndRequests) {
-  Animator a(Parse(kBasic));
+  AnimatorRuntime a(Parse(kBasic));
   a.CrossFadeInFixedTime("Run", 0.5f);
   a.Update(0.1f);
   float progress = a.GetTransitionProgress();
@@ -145,7 +145,7 @@ TEST(AnimatorTime, SpeedZeroFreezesTimeTransitionsAndRequests) {
 
 TEST(AnimatorTime, SameInputsGiveTheSamePoseFrameForFrame) {
   auto run = [] {
-    Animator a(Parse(kBasic));
+    AnimatorRuntime a(Parse(kBasic));
     std::vector<float> xs;
     a.CrossFade("Run", 0.7f);
     for (int i = 0; i < 40; ++i) {

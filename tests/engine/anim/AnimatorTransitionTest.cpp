@@ -28,7 +28,7 @@ const char* kBoolPerState = R"({
   ] })";
 
 TEST(AnimatorTransitions, BoolEntersItsStateFromAnyStateAndDoesNotRestartIt) {
-  Animator a(Parse(kBoolPerState));
+  AnimatorRuntime a(Parse(kBoolPerState));
   a.SetBool("Run", true);
   EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
   a.Update(kFrame);
@@ -47,7 +47,7 @@ TEST(AnimatorTransitions, BoolEntersItsStateFromAnyStateAndDoesNotRestartIt) {
 }
 
 TEST(AnimatorTransitions, AnyStateInterruptsARunningBlend) {
-  Animator a(Parse(kBoolPerState));
+  AnimatorRuntime a(Parse(kBoolPerState));
   a.SetBool("Run", true);
   a.Update(kFrame);
   a.Update(kFrame);
@@ -66,7 +66,7 @@ TEST(AnimatorTransitions, AnyStateInterruptsARunningBlend) {
 }
 
 TEST(AnimatorTransitions, TriggerIsConsumedByTheTransitionThatFires) {
-  Animator a(Parse(kBoolPerState));
+  AnimatorRuntime a(Parse(kBoolPerState));
   a.SetTrigger("Hit");
   EXPECT_TRUE(a.GetBool("Hit"));
   a.Update(kFrame);
@@ -79,7 +79,7 @@ TEST(AnimatorTransitions, TriggerIsConsumedByTheTransitionThatFires) {
 }
 
 TEST(AnimatorTransitions, TriggerWaitsUntilUsedOrReset) {
-  Animator a(Parse(kBoolPerState));
+  AnimatorRuntime a(Parse(kBoolPerState));
   a.SetBool("Run", true);
   a.Update(kFrame);  // Run blend starts
   a.SetTrigger("Hit");
@@ -90,7 +90,7 @@ TEST(AnimatorTransitions, TriggerWaitsUntilUsedOrReset) {
 }
 
 TEST(AnimatorTransitions, ExitTimeLeavesAOneShotWhenItEnds) {
-  Animator a(Parse(kBoolPerState));
+  AnimatorRuntime a(Parse(kBoolPerState));
   a.SetTrigger("Hit");
   a.Update(kFrame);
   for (int i = 0; i < 28; ++i) a.Update(kFrame);
@@ -119,23 +119,23 @@ const char* kConditions = R"({
 TEST(AnimatorTransitions, ConditionModesCompareAsDeclared) {
   struct Case {
     const char* name;
-    std::function<void(Animator&)> set;
+    std::function<void(AnimatorRuntime&)> set;
     const char* expect;
   };
   const Case cases[] = {
-      {"float at threshold is not greater", [](Animator& a) { a.SetFloat("Speed", 0.5f); }, "A"},
-      {"float greater and bool true", [](Animator& a) { a.SetFloat("Speed", 0.6f); }, "B"},
+      {"float at threshold is not greater", [](AnimatorRuntime& a) { a.SetFloat("Speed", 0.5f); }, "A"},
+      {"float greater and bool true", [](AnimatorRuntime& a) { a.SetFloat("Speed", 0.6f); }, "B"},
       {"all conditions must hold",
-       [](Animator& a) {
+       [](AnimatorRuntime& a) {
          a.SetFloat("Speed", 0.6f);
          a.SetBool("Armed", false);
        },
        "A"},
-      {"int equals", [](Animator& a) { a.SetInteger("Mode", 2); }, "C"},
-      {"int not equal", [](Animator& a) { a.SetInteger("Mode", 1); }, "A"},
+      {"int equals", [](AnimatorRuntime& a) { a.SetInteger("Mode", 2); }, "C"},
+      {"int not equal", [](AnimatorRuntime& a) { a.SetInteger("Mode", 1); }, "A"},
   };
   for (const Case& c : cases) {
-    Animator a(Parse(kConditions));
+    AnimatorRuntime a(Parse(kConditions));
     c.set(a);
     a.Update(kFrame);
     EXPECT_TRUE(a.GetCurrentStateInfo().IsName(c.expect)) << c.name << ": got " << a.GetCurrentStateInfo().name;
@@ -151,7 +151,7 @@ const char* kExitTime = R"({
     { "name": "Next", "clip": "Hold10" } ] })";
 
 TEST(AnimatorTransitions, LoopingExitTimeFiresWhenTheCyclePassesIt) {
-  Animator a(Parse(kExitTime));
+  AnimatorRuntime a(Parse(kExitTime));
   a.Update(0.4f);
   EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Loop"));
   a.Update(0.2f);  // passes 0.5 during this step
@@ -159,7 +159,7 @@ TEST(AnimatorTransitions, LoopingExitTimeFiresWhenTheCyclePassesIt) {
 }
 
 TEST(AnimatorTransitions, LoopingExitTimeMissedThisCycleWaitsForTheNext) {
-  Animator a(Parse(kExitTime));
+  AnimatorRuntime a(Parse(kExitTime));
   a.SetBool("Go", false);
   a.Update(0.7f);
   a.SetBool("Go", true);
@@ -170,7 +170,7 @@ TEST(AnimatorTransitions, LoopingExitTimeMissedThisCycleWaitsForTheNext) {
 }
 
 TEST(AnimatorParameters, DefaultsAndWrongNamesAndTypes) {
-  Animator a(Parse(kConditions));
+  AnimatorRuntime a(Parse(kConditions));
   EXPECT_TRUE(a.GetBool("Armed"));
   EXPECT_EQ(a.GetInteger("Mode"), 0);
   LogCapture log;

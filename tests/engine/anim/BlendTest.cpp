@@ -56,7 +56,7 @@ TEST(BlendTreeState, PoseFollowsTheParameterAndLengthIsWeighted) {
     "parameters": [ { "name": "Speed", "type": "float" } ],
     "states": [ { "name": "Move", "loop": true, "blendTree": { "type": "1D", "parameter": "Speed",
       "children": [ { "clip": "Hold0", "threshold": 0 }, { "clip": "Hold10", "threshold": 1 } ] } } ] })");
-  Animator a(controller);
+  AnimatorRuntime a(controller);
   a.SetFloat("Speed", 0.25f);
   a.Update(0);
   EXPECT_NEAR(BoneX(a), 2.5f, 1e-4f);
@@ -64,7 +64,7 @@ TEST(BlendTreeState, PoseFollowsTheParameterAndLengthIsWeighted) {
 }
 
 TEST(PoseBinding, BoundIndicesFollowTheCallersListAndUnknownBonesStayUnanimated) {
-  Animator a(Parse(R"({ "states": [ { "name": "A", "clip": "Hold10" } ] })"));
+  AnimatorRuntime a(Parse(R"({ "states": [ { "name": "A", "clip": "Hold10" } ] })"));
   a.BindBones({"Nope", "Bone"});
   a.Update(0);
   EXPECT_EQ(a.GetBoundBonePose(0).channels, kChannelNone);
@@ -82,7 +82,8 @@ TEST(PoseBlend, CrossFadeMixesRotationsAndBlendShapesByWeight) {
   a90.blendShapes = {{"MTH_a", {{0, 1}}}};
   clips.Register(a0);
   clips.Register(a90);
-  Animator an(Parse(R"({ "states": [ { "name": "A", "clip": "Turn0" }, { "name": "B", "clip": "Turn90" } ] })", clips));
+  AnimatorRuntime an(
+      Parse(R"({ "states": [ { "name": "A", "clip": "Turn0" }, { "name": "B", "clip": "Turn90" } ] })", clips));
   an.CrossFadeInFixedTime("B", 1.0f);
   an.Update(0.5f);
   const BonePose* p = an.FindBonePose("Bone");
@@ -101,7 +102,7 @@ namespace {
 using namespace animtest;
 
 TEST(PoseLayers, UpperLayersOverrideByTheirWeightAndPlayIndependently) {
-  Animator a(Parse(R"({ "layers": [
+  AnimatorRuntime a(Parse(R"({ "layers": [
     { "name": "Base", "states": [ { "name": "A", "clip": "Hold0" } ] },
     { "name": "Upper", "weight": 0.5, "states": [ { "name": "B", "clip": "Hold10" }, { "name": "C", "clip": "Hold20" } ] },
     { "name": "Off", "weight": 0, "states": [ { "name": "D", "clip": "Hold20" } ] } ] })"));
@@ -115,7 +116,7 @@ TEST(PoseLayers, UpperLayersOverrideByTheirWeightAndPlayIndependently) {
 }
 
 TEST(AnimatorWithoutController, HasNoStateAndIgnoresRequests) {
-  Animator a;
+  AnimatorRuntime a;
   a.Play("Idle");
   a.SetBool("Run", true);
   a.Update(0.1f);

@@ -122,7 +122,7 @@ TEST(ClipEvents, FireOncePerPassIncludingAcrossLoops) {
   c.events = {{"Shot", 0.25f}, {"Shot", 0.75f}};
   clips.Register(c);
   auto controller = Parse(R"({ "states": [ { "name": "Fire", "clip": "Evented" } ] })", clips);
-  Animator a(controller);
+  AnimatorRuntime a(controller);
   int shots = 0;
   for (int i = 0; i < 60; ++i) {  // two seconds, two loops
     a.Update(1.0f / 30.0f);

@@ -44,7 +44,7 @@ TEST(ControllerAssets, PlayerBoolsDriveEveryStateFromAnyState) {
   ClipRegistry clips = Builtins();
   ControllerResult r = LoadAnimatorController(AssetsRoot() + "/Animator/PlayerAnimator.json", clips);
   ASSERT_TRUE(r) << r.error;
-  Animator a(r.controller);
+  AnimatorRuntime a(r.controller);
   for (const char* s : {"Run", "Attack", "Salute", "Jumping", "Idle", "Die"}) {
     for (const char* other : {"Idle", "Run", "Attack", "Die", "Salute", "Jumping"}) a.SetBool(other, false);
     a.SetBool(s, true);
@@ -58,7 +58,7 @@ TEST(ControllerAssets, EnemyDieTriggerReachesTheEndOfTheDeath) {
   ClipRegistry clips = Builtins();
   ControllerResult r = LoadAnimatorController(AssetsRoot() + "/Animator/EnemyAnimator.json", clips);
   ASSERT_TRUE(r) << r.error;
-  Animator a(r.controller);
+  AnimatorRuntime a(r.controller);
   a.SetBool("Move", true);
   for (int i = 0; i < 10; ++i) a.Update(1.0f / 30.0f);
   a.SetBool("Move", false);

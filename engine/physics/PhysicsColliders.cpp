@@ -359,6 +359,10 @@ uint32_t PhysicsWorld::GetColliderTag(ColliderId id) const {
   return c ? c->def.tag : 0;
 }
 
+void PhysicsWorld::SetColliderTag(ColliderId id, uint32_t tag) {
+  if (ColliderRec* c = impl_->colliders.Get(id.index, id.generation)) c->def.tag = tag;
+}
+
 bool PhysicsWorld::IsColliderTrigger(ColliderId id) const {
   const ColliderRec* c = impl_->colliders.Get(id.index, id.generation);
   return c != nullptr && c->def.isTrigger;

@@ -179,9 +179,9 @@ std::optional<QueryHit> PhysicsWorld::Impl::SweepClosest(const btVector3& from, 
   return sc.best;
 }
 
-RaycastHit PhysicsWorld::Impl::MakeHit(const QueryHit& h, float length, float skin) const {
+WorldRaycastHit PhysicsWorld::Impl::MakeHit(const QueryHit& h, float length, float skin) const {
   const ColliderRec& c = *colliders.At(h.collider);
-  RaycastHit out;
+  WorldRaycastHit out;
   out.collider = IdOf(h.collider);
   out.owner = c.def.owner;
   out.tag = c.def.tag;
@@ -192,7 +192,7 @@ RaycastHit PhysicsWorld::Impl::MakeHit(const QueryHit& h, float length, float sk
   return out;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+std::optional<WorldRaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 uint32_t layerMask, QueryTriggers triggers) const {
   btVector3 from, to;
   float length;
@@ -202,11 +202,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
   return impl_->MakeHit(*h, length, kRaySkin);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+std::vector<WorldRaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  uint32_t layerMask, QueryTriggers triggers) const {
   btVector3 from, to;
   float length;
-  std::vector<RaycastHit> out;
+  std::vector<WorldRaycastHit> out;
   if (!MakeSegment(origin, direction, maxDistance, kRaySkin, from, to, length)) return out;
   RayCollector rc(*impl_, from, to, layerMask, triggers, true);
   impl_->world->rayTest(from, to, rc);
@@ -225,9 +225,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   return out;
 }
 
-std::vector<OverlapHit> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
+std::vector<WorldOverlapHit> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                                     QueryTriggers triggers) const {
-  std::vector<OverlapHit> out;
+  std::vector<WorldOverlapHit> out;
   if (!Finite(center) || !(radius > 0) || !std::isfinite(radius)) return out;
   btSphereShape sphere(radius);
   btCollisionObject probe;
@@ -244,7 +244,7 @@ std::vector<OverlapHit> PhysicsWorld::OverlapSphere(Vector3 center, float radius
   return out;
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+std::optional<WorldRaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                    uint32_t layerMask, QueryTriggers triggers) const {
   btVector3 from, to;
   float length;

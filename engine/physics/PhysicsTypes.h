@@ -89,7 +89,7 @@ struct BodyDef {
   bool continuous = true;      // swept motion against solid colliders, so fast bodies cannot skip thin walls
 };
 
-struct RaycastHit {
+struct WorldRaycastHit {
   ColliderId collider;
   uint64_t owner = 0;
   uint32_t tag = 0;
@@ -99,7 +99,7 @@ struct RaycastHit {
   float distance = 0.0f;  // units along the query direction
 };
 
-struct OverlapHit {
+struct WorldOverlapHit {
   ColliderId collider;
   uint64_t owner = 0;
   uint32_t tag = 0;

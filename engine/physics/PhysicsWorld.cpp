@@ -144,6 +144,16 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 
 Vector3 PhysicsWorld::GetGravity() const { return impl_->gravity; }
 
+void PhysicsWorld::Clear() {
+  const auto rows = impl_->layerRows;
+  const Vector3 g = impl_->gravity;
+  impl_.reset();
+  impl_ = std::make_unique<Impl>();
+  impl_->layerRows = rows;
+  impl_->gravity = g;
+  impl_->world->setGravity(ToBt(g));
+}
+
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   if (a < 0 || a >= kPhysicsLayerCount || b < 0 || b >= kPhysicsLayerCount) {
     impl_->Fail("SetLayerCollision: layer out of range 0..31 (" + std::to_string(a) + ", " + std::to_string(b) + ")");

@@ -46,6 +46,11 @@ class PhysicsWorld : public ParticleCollisionQuery {
   // overlaps alike. All pairs touch by default. Ray masks are separate.
   void SetLayerCollision(int a, int b, bool collide);
   bool GetLayerCollision(int a, int b) const;
+  // Drops every collider and body and starts afresh, keeping gravity and the
+  // layer matrix. A fresh world repeats a run exactly; one that has seen other
+  // objects may order its pairs differently. Ids handed out before must be
+  // dropped: they may name new objects afterwards.
+  void Clear();
 
   // --- colliders ----------------------------------------------------------
   // Returns an invalid id (and sets LastError) when the definition is bad.
@@ -65,6 +70,7 @@ class PhysicsWorld : public ParticleCollisionQuery {
   int GetColliderLayer(ColliderId id) const;
   uint64_t GetColliderOwner(ColliderId id) const;
   uint32_t GetColliderTag(ColliderId id) const;
+  void SetColliderTag(ColliderId id, uint32_t tag);  // reported by events and hits from the next step
   bool IsColliderTrigger(ColliderId id) const;
   BodyId GetColliderBody(ColliderId id) const;
 
@@ -115,18 +121,18 @@ class PhysicsWorld : public ParticleCollisionQuery {
   // surface hits it (distance 0) when the ray heads in, not when it heads out. Meshes are two-sided
   // surfaces, so they have no inside (a mesh trigger reports bodies touching
   // its surface, not bodies enclosed by it).
-  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+  std::optional<WorldRaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                     uint32_t layerMask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::Include) const;
   // One hit per collider (its nearest), sorted by distance.
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+  std::vector<WorldRaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                      uint32_t layerMask = kAllLayers,
                                      QueryTriggers triggers = QueryTriggers::Include) const;
   // Colliders overlapping the sphere, sorted by id.
-  std::vector<OverlapHit> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = kAllLayers,
+  std::vector<WorldOverlapHit> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = kAllLayers,
                                         QueryTriggers triggers = QueryTriggers::Include) const;
   // Sweeps a sphere; colliders it overlaps at the start are skipped.
-  std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+  std::optional<WorldRaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                        uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Include) const;
   // For each particle i, the first collider its sphere meets moving from

@@ -127,7 +127,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                                                      QueryTriggers triggers) const;
   std::optional<physics_detail::QueryHit> SweepClosest(const btVector3& from, const btVector3& to, float radius,
                                                        uint32_t mask, QueryTriggers triggers) const;
-  RaycastHit MakeHit(const physics_detail::QueryHit& h, float length, float skin) const;
+  WorldRaycastHit MakeHit(const physics_detail::QueryHit& h, float length, float skin) const;
 
   void Fail(const std::string& message);
 

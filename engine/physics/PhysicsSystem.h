@@ -1,0 +1,74 @@
+#pragma once
+// The physics service of the frame: owns the PhysicsWorld, keeps it in step
+// with the collider and rigidbody components, and hands the world's pair
+// events to the behaviours of both objects after every fixed step.
+//
+// A fixed step: bodies follow teleported transforms (or their MovePosition),
+// colliders follow moved transforms, layer and tag changes; the world steps;
+// bodies write their pose back; events go out in the world's pair order,
+// to side a's object, then side b's.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsSystem : public WorldSystem {
+ public:
+  // The one service (made on first use; it steps only once installed).
+  static PhysicsSystem* Get();
+  // The service if it is alive (null once torn down at exit), for destructors.
+  static PhysicsSystem* Existing() { return _instance; }
+  ~PhysicsSystem() override;
+
+  // The world itself, for particle collisions (it is a ParticleCollisionQuery) and tools.
+  PhysicsWorld& world() { return *_world; }
+
+  void FixedStep(float dt) override;
+
+  // The collider component standing for a world collider, or null.
+  Collider* FindCollider(ColliderId id) const;
+  // A stable number per tag name, as the world carries tags.
+  uint32_t TagId(const std::string& tag);
+
+  // Called by the components.
+  void AddCollider(Collider* c);
+  void RemoveCollider(Collider* c);
+  void SetColliderActive(Collider* c, bool active);
+  void AddBody(Rigidbody* rb);
+  void RemoveBody(Rigidbody* rb);
+  void MarkStructureDirty() { _structureDirty = true; }
+  // Brings every pose into the world now (queries right after a teleport see it).
+  void SyncToWorld();
+
+ private:
+  PhysicsSystem();
+  bool CreateWorldCollider(Collider* c);
+  void ResolveAttachments();
+  void SyncBodies();
+  void SyncColliders();
+  void WriteBack();
+  void DeliverEvents();
+  void DeliverSide(const PhysicsEvent& e, ColliderId self, ColliderId other, bool selfIsA);
+  void ClearIfEmpty();
+
+  static inline PhysicsSystem* _instance = nullptr;
+  std::unique_ptr<PhysicsWorld> _world;
+  std::vector<Collider*> _colliders;  // registration order: the order of every sync pass
+  std::vector<Rigidbody*> _bodies;
+  std::vector<Collider*> _bySlot;  // world collider index -> component
+  std::vector<PhysicsEvent> _events;
+  std::map<std::string, uint32_t> _tags;
+  bool _structureDirty = false;
+  int _delivering = 0;
+};
+
+}  // namespace engine

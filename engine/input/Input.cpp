@@ -260,13 +260,12 @@ float Input::GetAxis(std::string_view name) {
     return (KeyHeld(plus1) || KeyHeld(plus2) ? 1.0f : 0.0f) - (KeyHeld(minus1) || KeyHeld(minus2) ? 1.0f : 0.0f);
   };
   if (name == "Horizontal") {
-    float v = keys(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow) + gamepadStick().x +
-              virtualStick().x;
+    float v =
+        keys(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow) + gamepadStick().x + virtualStick().x;
     return std::clamp(v, -1.0f, 1.0f);
   }
   if (name == "Vertical") {
-    float v =
-        keys(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow) + gamepadStick().y + virtualStick().y;
+    float v = keys(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow) + gamepadStick().y + virtualStick().y;
     return std::clamp(v, -1.0f, 1.0f);
   }
   return 0.0f;

@@ -46,9 +46,9 @@ struct PointerEvent {
 struct Touch {
   int pointerId = 1;
   PointerPhase phase = PointerPhase::Stationary;  // Down / Move / Stationary / Up this frame
-  Vector2 position;           // screen pixels
-  Vector2 referencePosition;  // 1080 x 1920 layout
-  Vector2 deltaPosition;      // screen pixels moved this frame
+  Vector2 position;                               // screen pixels
+  Vector2 referencePosition;                      // 1080 x 1920 layout
+  Vector2 deltaPosition;                          // screen pixels moved this frame
 };
 
 // Game actions that several devices can trigger.

@@ -50,9 +50,9 @@ void InputScript::Update(double now) {
   }
 
   // The latest stick still holding wins; when none holds, the stick rests.
-  _sticks.erase(std::remove_if(_sticks.begin(), _sticks.end(),
-                               [now](const InputScriptEvent* e) { return now >= e->t + e->dur; }),
-                _sticks.end());
+  _sticks.erase(
+      std::remove_if(_sticks.begin(), _sticks.end(), [now](const InputScriptEvent* e) { return now >= e->t + e->dur; }),
+      _sticks.end());
   Vector2 stick = _sticks.empty() ? Vector2{} : _sticks.back()->from;
   if (!(stick == _stickSent)) {
     Input::InjectVirtualStick(stick);

@@ -26,7 +26,7 @@ struct InputScriptEvent {
   Vector2 from;    // reference coordinates (tap point, drag start), or the stick value
   Vector2 to;      // drag end, reference coordinates
   KeyCode key = KeyCode::None;
-  int line = 0;    // in the file, from 1
+  int line = 0;  // in the file, from 1
 };
 
 class InputScript;
@@ -65,7 +65,7 @@ class InputScript {
   };
   std::vector<InputScriptEvent> _events;  // by start time, file order among equals
   size_t _next = 0;
-  std::vector<Active> _active;   // taps, drags and keys under way
+  std::vector<Active> _active;                   // taps, drags and keys under way
   std::vector<const InputScriptEvent*> _sticks;  // started sticks, oldest first
   Vector2 _stickSent;
 };

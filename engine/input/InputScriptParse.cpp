@@ -51,8 +51,7 @@ InputScriptEvent ReadLine(const std::string& text) {
       ++kinds;
     } else if (name == "drag") {
       e.kind = InputScriptEvent::Kind::Drag;
-      if (!value.is_array() || value.size() != 2)
-        throw LineError{"member \"drag\": expected [[x0, y0], [x1, y1]]"};
+      if (!value.is_array() || value.size() != 2) throw LineError{"member \"drag\": expected [[x0, y0], [x1, y1]]"};
       e.from = ReadPoint(value[0], "drag");
       e.to = ReadPoint(value[1], "drag");
       ++kinds;

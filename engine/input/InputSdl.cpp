@@ -22,44 +22,75 @@ KeyCode FromScancode(SDL_Scancode sc) {
   if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sc - SDL_SCANCODE_F1));
   switch (sc) {
-    case SDL_SCANCODE_0: return KeyCode::Alpha0;
-    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-    case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+    case SDL_SCANCODE_0:
+      return KeyCode::Alpha0;
+    case SDL_SCANCODE_UP:
+      return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN:
+      return KeyCode::DownArrow;
+    case SDL_SCANCODE_LEFT:
+      return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+      return KeyCode::RightArrow;
+    case SDL_SCANCODE_ESCAPE:
+      return KeyCode::Escape;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:
-    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
-    case SDL_SCANCODE_SPACE: return KeyCode::Space;
-    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-    case SDL_SCANCODE_TAB: return KeyCode::Tab;
-    case SDL_SCANCODE_DELETE: return KeyCode::Delete;
-    case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-    case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-    case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-    case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-    case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDL_SCANCODE_KP_ENTER:
+      return KeyCode::Return;
+    case SDL_SCANCODE_SPACE:
+      return KeyCode::Space;
+    case SDL_SCANCODE_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB:
+      return KeyCode::Tab;
+    case SDL_SCANCODE_DELETE:
+      return KeyCode::Delete;
+    case SDL_SCANCODE_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return KeyCode::RightShift;
+    case SDL_SCANCODE_LCTRL:
+      return KeyCode::LeftControl;
+    case SDL_SCANCODE_RCTRL:
+      return KeyCode::RightControl;
+    case SDL_SCANCODE_LALT:
+      return KeyCode::LeftAlt;
+    case SDL_SCANCODE_RALT:
+      return KeyCode::RightAlt;
+    default:
+      return KeyCode::None;
   }
 }
 
 int FromControllerButton(uint8_t b) {
   switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return static_cast<int>(GamepadButton::A);
-    case SDL_CONTROLLER_BUTTON_B: return static_cast<int>(GamepadButton::B);
-    case SDL_CONTROLLER_BUTTON_X: return static_cast<int>(GamepadButton::X);
-    case SDL_CONTROLLER_BUTTON_Y: return static_cast<int>(GamepadButton::Y);
-    case SDL_CONTROLLER_BUTTON_BACK: return static_cast<int>(GamepadButton::Back);
-    case SDL_CONTROLLER_BUTTON_START: return static_cast<int>(GamepadButton::Start);
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return static_cast<int>(GamepadButton::LeftShoulder);
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return static_cast<int>(GamepadButton::RightShoulder);
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return static_cast<int>(GamepadButton::DpadUp);
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return static_cast<int>(GamepadButton::DpadDown);
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return static_cast<int>(GamepadButton::DpadLeft);
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return static_cast<int>(GamepadButton::DpadRight);
-    default: return -1;
+    case SDL_CONTROLLER_BUTTON_A:
+      return static_cast<int>(GamepadButton::A);
+    case SDL_CONTROLLER_BUTTON_B:
+      return static_cast<int>(GamepadButton::B);
+    case SDL_CONTROLLER_BUTTON_X:
+      return static_cast<int>(GamepadButton::X);
+    case SDL_CONTROLLER_BUTTON_Y:
+      return static_cast<int>(GamepadButton::Y);
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return static_cast<int>(GamepadButton::Back);
+    case SDL_CONTROLLER_BUTTON_START:
+      return static_cast<int>(GamepadButton::Start);
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return static_cast<int>(GamepadButton::LeftShoulder);
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return static_cast<int>(GamepadButton::RightShoulder);
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return static_cast<int>(GamepadButton::DpadUp);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return static_cast<int>(GamepadButton::DpadDown);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return static_cast<int>(GamepadButton::DpadLeft);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return static_cast<int>(GamepadButton::DpadRight);
+    default:
+      return -1;
   }
 }
 
@@ -77,10 +108,14 @@ Vector2 FingerToScreen(float nx, float ny) {
 
 int MouseButtonIndex(uint8_t b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 

@@ -49,6 +49,28 @@ void AddPointerEvent(input_detail::State& s, int id, PointerPhase phase, Vector2
   s.pointerEvents.push_back({id, phase, pos, Input::ScreenToReference(pos), Time::unscaledTime()});
 }
 
+void SetMouseButton(input_detail::State& s, size_t button, bool down) {
+  if (down && button < 3 && !s.mouse.held[button]) s.anyKeyDown = true;
+  s.mouse.Set(button, down);
+}
+
+// The first finger down also works the left mouse button, so code that asks
+// for mouse clicks answers taps too. Its pointer events stay the finger's own.
+void EmulateMouse(input_detail::State& s, int finger, PointerPhase phase, Vector2 pos) {
+  if (phase == PointerPhase::Down) {
+    if (s.mouseFinger != 0 || s.mouse.held[0]) return;
+    s.mouseFinger = finger;
+  } else if (finger != s.mouseFinger) {
+    return;
+  }
+  s.mousePosition = pos;
+  if (phase == PointerPhase::Down) SetMouseButton(s, 0, true);
+  if (phase == PointerPhase::Up) {
+    SetMouseButton(s, 0, false);
+    s.mouseFinger = 0;
+  }
+}
+
 void ApplyPointer(input_detail::State& s, const RawEvent& e) {
   const int id = e.code;
   if (id == 0) {
@@ -57,7 +79,7 @@ void ApplyPointer(input_detail::State& s, const RawEvent& e) {
     const bool press = e.phase == PointerPhase::Down, release = e.phase == PointerPhase::Up;
     if (press || release) {
       if (s.mouse.held[0] == press) return;
-      s.mouse.Set(0, press);
+      SetMouseButton(s, 0, press);
       AddPointerEvent(s, 0, e.phase, e.position);
     } else if (s.mouse.held[0]) {
       AddPointerEvent(s, 0, PointerPhase::Move, e.position);
@@ -74,6 +96,7 @@ void ApplyPointer(input_detail::State& s, const RawEvent& e) {
       t.referencePosition = Input::ScreenToReference(e.position);
       s.touches[id] = t;
       AddPointerEvent(s, id, PointerPhase::Down, e.position);
+      EmulateMouse(s, id, PointerPhase::Down, e.position);
       break;
     }
     case PointerPhase::Move:
@@ -84,6 +107,7 @@ void ApplyPointer(input_detail::State& s, const RawEvent& e) {
       it->second.referencePosition = Input::ScreenToReference(e.position);
       if (it->second.phase != PointerPhase::Down) it->second.phase = PointerPhase::Move;
       AddPointerEvent(s, id, PointerPhase::Move, e.position);
+      EmulateMouse(s, id, PointerPhase::Move, e.position);
       break;
     case PointerPhase::Up:
       if (it == s.touches.end() || it->second.phase == PointerPhase::Up) return;
@@ -92,6 +116,7 @@ void ApplyPointer(input_detail::State& s, const RawEvent& e) {
       it->second.referencePosition = Input::ScreenToReference(e.position);
       it->second.phase = PointerPhase::Up;
       AddPointerEvent(s, id, PointerPhase::Up, e.position);
+      EmulateMouse(s, id, PointerPhase::Up, e.position);
       break;
   }
 }
@@ -123,7 +148,7 @@ void Apply(input_detail::State& s, const RawEvent& e) {
         p.phase = e.down ? PointerPhase::Down : PointerPhase::Up;
         ApplyPointer(s, p);
       } else {
-        s.mouse.Set(static_cast<size_t>(e.code), e.down);
+        SetMouseButton(s, static_cast<size_t>(e.code), e.down);
       }
       break;
     case RawEvent::Kind::MouseMove: {

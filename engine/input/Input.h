@@ -67,10 +67,13 @@ class Input {
   static bool GetKey(std::string_view name);
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
-  // Any key or gamepad button went down this frame (pointers do not count).
+  // Any key, mouse button or gamepad button went down this frame (a first
+  // finger counts, as it works the left mouse button).
   static bool anyKeyDown();
 
-  // Mouse (pointer 0): buttons 0 left, 1 right, 2 middle.
+  // Mouse (pointer 0): buttons 0 left, 1 right, 2 middle. The first finger
+  // down also holds button 0 and moves the mouse position, so mouse-style
+  // checks answer taps; pointerEvents() still lists it as the finger.
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

@@ -60,6 +60,7 @@ struct State {
   Edges<static_cast<size_t>(KeyCode::Count)> keys;
   Edges<3> mouse;
   Vector2 mousePosition;
+  int mouseFinger = 0;  // the finger that stands in for the left button, 0 = none
   std::vector<PointerEvent> pointerEvents;
   std::map<int, Touch> touches;  // by pointer id
   std::map<int, PadState> pads;

@@ -85,6 +85,27 @@ TEST_F(InputTest, TwoFingersArePointersOneAndTwo) {
   EXPECT_THAT(Input::pointerEvents(), ElementsAre(Field(&PointerEvent::pointerId, 1)));
 }
 
+TEST_F(InputTest, TheFirstFingerWorksTheLeftMouseButton) {
+  Send(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f));
+  Send(Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::anyKeyDown());
+  EXPECT_EQ(Input::mousePosition(), Vector2(270, 480));  // the first finger's, not the second's
+  // Still listed once, as the finger.
+  EXPECT_THAT(Input::pointerEvents(),
+              ElementsAre(Field(&PointerEvent::pointerId, 1), Field(&PointerEvent::pointerId, 2)));
+
+  Send(Finger(SDL_FINGERUP, 9, 0.1f, 0.1f));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButton(0));  // the second finger lifting does not release it
+  Send(Finger(SDL_FINGERMOTION, 8, 0.0f, 0.0f));
+  Send(Finger(SDL_FINGERUP, 8, 0.0f, 0.0f));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(0, 0));
+}
+
 TEST_F(InputTest, FingerMovesWithoutADownAreIgnored) {
   Send(Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f));
   Send(Finger(SDL_FINGERUP, 3, 0.5f, 0.5f));

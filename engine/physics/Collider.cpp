@@ -23,7 +23,7 @@ void Collider::set_center(Vector3 c) {
 
 void Collider::MarkShapeDirty() {
   _shapeDirty = true;
-  if (_registered) PhysicsSystem::Get()->MarkStructureDirty();
+  if (_registered) PhysicsSystem::Get()->MarkShapesDirty();
 }
 
 void Collider::Serialize(Archive& ar) {

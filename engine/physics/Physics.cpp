@@ -35,12 +35,16 @@ std::optional<RaycastHit> ToHit(const WorldRaycastHit& h) {
 }
 
 PhysicsWorld& W() { return PhysicsSystem::Get()->world(); }
+PhysicsWorld& Flushed() {
+  PhysicsSystem::Get()->FlushPending();
+  return W();
+}
 
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                                            QueryTriggerInteraction triggers) {
-  auto h = W().Raycast(origin, direction, maxDistance, layerMask, Resolve(triggers));
+  auto h = Flushed().Raycast(origin, direction, maxDistance, layerMask, Resolve(triggers));
   if (!h) return std::nullopt;
   if (auto hit = ToHit(*h)) return hit;
   // The nearest belongs to no component: look further.
@@ -52,7 +56,7 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                                             QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> out;
-  for (const WorldRaycastHit& h : W().RaycastAll(origin, direction, maxDistance, layerMask, Resolve(triggers)))
+  for (const WorldRaycastHit& h : Flushed().RaycastAll(origin, direction, maxDistance, layerMask, Resolve(triggers)))
     if (auto hit = ToHit(h)) out.push_back(*hit);
   return out;
 }
@@ -60,14 +64,14 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
   std::vector<Collider*> out;
-  for (const WorldOverlapHit& h : W().OverlapSphere(center, radius, layerMask, Resolve(triggers)))
+  for (const WorldOverlapHit& h : Flushed().OverlapSphere(center, radius, layerMask, Resolve(triggers)))
     if (Collider* c = PhysicsSystem::Get()->FindCollider(h.collider)) out.push_back(c);
   return out;
 }
 
 std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                               uint32_t layerMask, QueryTriggerInteraction triggers) {
-  auto h = W().SphereCast(origin, radius, direction, maxDistance, layerMask, Resolve(triggers));
+  auto h = Flushed().SphereCast(origin, radius, direction, maxDistance, layerMask, Resolve(triggers));
   return h ? ToHit(*h) : std::nullopt;
 }
 

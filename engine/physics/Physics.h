@@ -1,6 +1,9 @@
 #pragma once
 // Scene queries and layer settings for game code, answered in terms of
 // components: what a ray or sphere meets, as colliders and their objects.
+// Queries see colliders as last set up (new, resized, enabled), transforms as
+// of the last fixed step, and layer or tag changes from the next fixed step
+// on, unless PhysicsSystem::SyncToWorld() is called first.
 
 #include <limits>
 #include <optional>

@@ -261,19 +261,26 @@ void PhysicsSystem::SyncColliders() {
   }
 }
 
-void PhysicsSystem::SyncToWorld() {
-  SyncBodies();
-  for (size_t i = 0; i < _colliders.size(); ++i) {
-    Collider* c = _colliders[i];
-    if (!c->_shapeDirty) continue;
-    if (c->_handle.valid()) {
-      _bySlot[c->_handle.index] = nullptr;
-      _world->DestroyCollider(c->_handle);
-      c->_handle = {};
+void PhysicsSystem::FlushPending() {
+  if (_shapesDirty) {
+    _shapesDirty = false;
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+      Collider* c = _colliders[i];
+      if (!c->_shapeDirty) continue;
+      if (c->_handle.valid()) {
+        _bySlot[c->_handle.index] = nullptr;
+        _world->DestroyCollider(c->_handle);
+        c->_handle = {};
+      }
+      CreateWorldCollider(c);
     }
-    CreateWorldCollider(c);
   }
   if (_structureDirty) ResolveAttachments();
+}
+
+void PhysicsSystem::SyncToWorld() {
+  SyncBodies();
+  FlushPending();
   SyncColliders();
 }
 

@@ -46,8 +46,12 @@ class PhysicsSystem : public WorldSystem {
   void AddBody(Rigidbody* rb);
   void RemoveBody(Rigidbody* rb);
   void MarkStructureDirty() { _structureDirty = true; }
-  // Brings every pose into the world now (queries right after a teleport see it).
+  void MarkShapesDirty() { _shapesDirty = _structureDirty = true; }
+  // Brings every pose, layer and tag into the world now (queries right after a teleport see it).
   void SyncToWorld();
+  // Rebuilds resized colliders and joins new ones to their bodies; queries call it
+  // so that a collider set up this frame is hit as set up. Cheap when nothing changed.
+  void FlushPending();
 
  private:
   PhysicsSystem();
@@ -68,6 +72,7 @@ class PhysicsSystem : public WorldSystem {
   std::vector<PhysicsEvent> _events;
   std::map<std::string, uint32_t> _tags;
   bool _structureDirty = false;
+  bool _shapesDirty = false;
   int _delivering = 0;
 };
 

@@ -1,0 +1,73 @@
+#include "engine/fx/FxSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/fx/LineRendererComponent.h"
+#include "engine/fx/ParticleSystemComponent.h"
+#include "engine/fx/TrailRendererComponent.h"
+
+namespace engine {
+
+namespace {
+
+struct Tracked {
+  std::vector<ParticleSystem*> particles;
+  std::vector<TrailRenderer*> trails;
+  std::vector<LineRenderer*> lines;
+};
+
+Tracked& T() {
+  static Tracked t;
+  return t;
+}
+
+std::unique_ptr<FxSystem>& Instance() {
+  static std::unique_ptr<FxSystem> s;
+  return s;
+}
+
+template <class C>
+bool Takes(const C* c) {
+  return c->gameObject() && !c->destroyed() && c->isActiveAndEnabled();
+}
+
+}  // namespace
+
+FxSystem* FxSystem::Get() { return Instance().get(); }
+
+void InstallFxSystem() {
+  if (Instance()) return;
+  Instance() = std::make_unique<FxSystem>();
+  World::Get().AddSystem(Instance().get());
+}
+
+const std::vector<ParticleSystem*>& FxSystem::particleSystems() { return T().particles; }
+const std::vector<TrailRenderer*>& FxSystem::trails() { return T().trails; }
+const std::vector<LineRenderer*>& FxSystem::lines() { return T().lines; }
+
+void FxSystem::Track(ParticleSystem* p) { T().particles.push_back(p); }
+void FxSystem::Untrack(ParticleSystem* p) { std::erase(T().particles, p); }
+void FxSystem::Track(TrailRenderer* t) { T().trails.push_back(t); }
+void FxSystem::Untrack(TrailRenderer* t) { std::erase(T().trails, t); }
+void FxSystem::Track(LineRenderer* l) { T().lines.push_back(l); }
+void FxSystem::Untrack(LineRenderer* l) { std::erase(T().lines, l); }
+
+void FxSystem::FixedStep(float dt) {
+  // A collision handler may create or destroy systems: step a snapshot, and
+  // skip any that went away meanwhile.
+  _scratch = T().particles;
+  for (ParticleSystem* p : _scratch) {
+    if (std::find(T().particles.begin(), T().particles.end(), p) == T().particles.end()) continue;
+    if (Takes(p)) p->StepSimulation(dt, _query);
+  }
+}
+
+void FxSystem::Update(float dt) {
+  _trailScratch = T().trails;
+  for (TrailRenderer* t : _trailScratch)
+    if (Takes(t)) t->StepTrail(dt);
+}
+
+}  // namespace engine

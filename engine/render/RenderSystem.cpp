@@ -1,0 +1,249 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelAssets.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<RenderSystem>& Instance() {
+  static std::unique_ptr<RenderSystem> s;
+  return s;
+}
+
+uint64_t& EpochCounter() {
+  static uint64_t n = 0;
+  return n;
+}
+
+}  // namespace
+
+RenderSystem* RenderSystem::Get() { return Instance().get(); }
+
+void InstallRenderSystem() {
+  if (Instance()) return;
+  Instance() = std::make_unique<RenderSystem>();
+  World::Get().AddSystem(Instance().get());
+}
+
+bool RenderSystem::Start(const RenderConfig& config, std::string* error) {
+  InstallRenderSystem();
+  RenderSystem& rs = *Instance();
+  Stop();
+  rs._config = config;
+  if (config.headless) return true;
+  std::string err;
+  WindowDef wd;
+  wd.title = config.windowTitle;
+  wd.width = config.width;
+  wd.height = config.height;
+  wd.offscreen = config.offscreen;
+  wd.targetFps = config.offscreen ? 0 : config.targetFps;
+  rs._window = Window::Create(wd, &err);
+  if (rs._window) rs._renderer = Renderer::Create(&err);
+  if (!rs._renderer) {
+    rs._window.reset();
+    rs._config.headless = true;
+    Log::Error("RenderSystem: cannot start the renderer: " + err);
+    if (error) *error = err;
+    return false;
+  }
+  rs._epoch = ++EpochCounter();
+  rs._renderer->SetScreenSize(Screen::width(), Screen::height());
+  Screen::OnResolutionRequest([](int w, int h, bool) {
+    if (RenderSystem* s = Get(); s && s->_renderer) s->_renderer->SetScreenSize(w, h);
+  });
+  if (!config.screenshotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(config.screenshotDir, ec);
+  }
+  Log::Info("RenderSystem: " + rs._window->Describe());
+  return true;
+}
+
+void RenderSystem::Stop() {
+  RenderSystem* rs = Get();
+  if (!rs) return;
+  if (rs->_renderer) {
+    rs->_window->MakeCurrent();
+    rs->ForgetGpu();
+  }
+  rs->_renderer.reset();
+  rs->_window.reset();
+  rs->_config.headless = true;
+  Screen::OnResolutionRequest(nullptr);
+}
+
+void RenderSystem::ForgetGpu() {
+  // Handles die with the renderer; materials and render textures notice by the epoch.
+  _meshes.clear();
+  _textures.clear();
+  _fxMaterials.clear();
+}
+
+void RenderSystem::AddUiPass(std::function<void(Renderer&)> pass) { _uiPasses.push_back(std::move(pass)); }
+
+void RenderSystem::LateUpdate(float) {
+  if (!_renderer) return;
+  PumpEvents();
+  RenderFrameNow();
+}
+
+void RenderSystem::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (_onEvent) _onEvent(&e);
+    if (_window->HandleEvent(&e)) Application::Quit();
+  }
+}
+
+void RenderSystem::RenderFrameNow() {
+  if (!_renderer) return;
+  _window->MakeCurrent();
+  Renderer& r = *_renderer;
+  if (r.ScreenWidth() != Screen::width() || r.ScreenHeight() != Screen::height())
+    r.SetScreenSize(Screen::width(), Screen::height());
+  r.BeginFrame();
+  CollectRenderFrame(_frame);
+  Submit(_frame);
+  for (auto& pass : _uiPasses) pass(r);
+  r.RenderUi();
+  if (!_config.screenshotDir.empty() && _config.screenshotEvery > 0 &&
+      Time::frameCount() % _config.screenshotEvery == 0) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(Time::frameCount()));
+    const std::string path = (std::filesystem::path(_config.screenshotDir) / name).string();
+    std::string err;
+    if (r.SaveScreenshot(path, {}, &err))
+      _lastScreenshot = path;
+    else
+      Log::Error("RenderSystem: cannot write " + path + ": " + err);
+  }
+  r.Present(*_window);
+  _window->SwapAndPace();
+}
+
+void RenderSystem::Submit(const RenderFrame& f) {
+  Renderer& r = *_renderer;
+  if (f.hasAmbient) r.SetAmbient(f.ambient);
+  if (f.hasDirectional) r.SetDirectionalLight(f.directional);
+  for (size_t i = 0; i < f.pointLights.size() && i < static_cast<size_t>(kMaxPointLights); ++i)
+    r.AddPointLight(f.pointLights[i]);
+
+  for (const CollectedMesh& m : f.meshes) {
+    const ModelAsset* asset = m.renderer->asset();
+    Material* mat = m.renderer->drawMaterial();
+    if (!asset || !mat) continue;
+    DrawItem item;
+    item.mesh = MeshFor(*asset, m.renderer->meshIndex());
+    if (!item.mesh.valid()) continue;
+    item.material = mat->Realize(r, _epoch, TextureOf(*mat));
+    item.model = m.model;
+    item.layer = m.layer;
+    item.bones = std::span<const Matrix4x4>(f.bones.data() + m.boneOffset, m.boneCount);
+    item.morphWeights = std::span<const float>(f.weights.data() + m.weightOffset, m.weightCount);
+    r.Submit(item);
+  }
+  for (const BlobShadowDef& s : f.shadows) r.SubmitBlobShadow(s);
+  for (const CollectedRun& run : f.strips) {
+    _trailScratch.resize(run.count);
+    for (size_t i = 0; i < run.count; ++i) {
+      const RibbonPoint& p = f.stripPoints[run.offset + i];
+      _trailScratch[i] = {p.position, p.width, p.color, p.u};
+    }
+    r.SubmitTrail(_trailScratch, FxMaterialFor(*run.material), run.layer, run.material->queue());
+  }
+  for (const CollectedRun& run : f.particles) {
+    _quadScratch.resize(run.count);
+    for (size_t i = 0; i < run.count; ++i) {
+      const FxQuad& q = f.quads[run.offset + i];
+      _quadScratch[i] = {q.center, q.size, q.rotation, q.color, q.uvRect};
+    }
+    r.SubmitParticles(_quadScratch, FxMaterialFor(*run.material), run.layer, run.material->queue());
+  }
+
+  std::vector<CameraDef> cameras;
+  cameras.reserve(f.cameras.size());
+  for (Camera* c : f.cameras) {
+    CameraDef d = c->ToDef();
+    if (c->targetTexture) {
+      d.target = c->targetTexture->target();
+      if (!d.target.valid()) continue;
+    }
+    cameras.push_back(d);
+  }
+  r.RenderCameras(cameras);
+}
+
+MeshHandle RenderSystem::MeshFor(const ModelAsset& asset, int mesh) {
+  auto& handles = _meshes[asset.path];
+  if (handles.empty()) {
+    for (const MeshData& m : asset.data->meshes) {
+      std::string err;
+      handles.push_back(_renderer->CreateMesh(m, &err));
+      if (!err.empty()) Log::Error("RenderSystem: model '" + asset.path + "': " + err);
+    }
+  }
+  return mesh >= 0 && mesh < static_cast<int>(handles.size()) ? handles[mesh] : MeshHandle{};
+}
+
+TextureHandle RenderSystem::TextureFor(const std::string& path) {
+  auto it = _textures.find(path);
+  if (it != _textures.end()) return it->second;
+  TextureHandle h;
+  if (auto file = Resources::Locate(path, {".png"})) {
+    std::string err;
+    TextureDef def;
+    def.repeat = true;
+    h = _renderer->LoadTexture(*file, def, &err);
+    if (!h.valid()) Log::Error("RenderSystem: texture '" + path + "': " + err);
+  } else {
+    Log::Error("RenderSystem: texture '" + path + "' not found");
+  }
+  _textures[path] = h;  // a missing texture is reported once and drawn white
+  return h;
+}
+
+TextureHandle RenderSystem::TextureOf(const Material& m) {
+  if (m.renderTexture()) return _renderer->TargetTexture(m.renderTexture()->target());
+  if (!m.texturePath().empty()) return TextureFor(m.texturePath());
+  return {};
+}
+
+MaterialHandle RenderSystem::FxMaterialFor(const FxMaterial& m) {
+  char key[96];
+  std::snprintf(key, sizeof key, "|%.3f,%.3f,%.3f,%.3f|%d|%d", m.color.r, m.color.g, m.color.b, m.color.a,
+                static_cast<int>(m.blend), m.queue());
+  const std::string k = m.texture + key;
+  auto it = _fxMaterials.find(k);
+  if (it != _fxMaterials.end()) return it->second;
+  MaterialDef d;
+  d.toon = false;
+  d.baseColor = m.color;
+  d.texture = m.texture.empty() ? TextureHandle{} : TextureFor(m.texture);
+  d.blend = m.blend == FxBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
+  d.renderQueue = m.queue();
+  d.cull = CullMode::Off;
+  d.depthWrite = false;
+  d.lineWidth = 0;
+  const MaterialHandle h = _renderer->CreateMaterial(d);
+  _fxMaterials[k] = h;
+  return h;
+}
+
+}  // namespace engine

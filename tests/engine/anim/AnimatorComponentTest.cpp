@@ -220,6 +220,10 @@ TEST_F(AnimatorComponentTest, BlendShapeWeightsAreOfferedByNameAndAsAList) {
   EXPECT_EQ(source->blendShapeWeights()[0].name, "EYE_blk");
   EXPECT_FLOAT_EQ(source->blendShapeWeights()[0].weight, *w);
   EXPECT_FALSE(source->GetBlendShapeWeight("MTH_a").has_value());
+
+  // What the renderer glue asks from the face mesh's object.
+  EXPECT_EQ(BlendShapeWeightAbove(face, "EYE_blk"), w);
+  EXPECT_FALSE(BlendShapeWeightAbove(World::Get().CreateGameObject("loose"), "EYE_blk").has_value());
 }
 
 // Controllers by resource path, from a throwaway resource root.

@@ -2,6 +2,8 @@
 // Marks an object as floor or obstacle for the navigation mesh, with its own box in the
 // object's local space (so a floor or wall template carries one beside its collider).
 // A walkable box contributes its top face; an obstacle box is cut from the floor whole.
+// Sources are read when the mesh is built (after a source appears or disappears);
+// moving one or changing its box later takes effect only with NavSystem::MarkMeshStale().
 
 #include <string>
 

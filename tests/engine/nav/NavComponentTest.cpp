@@ -229,6 +229,21 @@ TEST_F(NavComponentTest, MovingTheTransformByHandWarpsTheAgentAndKeepsItsGoal) {
   EXPECT_LT(Planar(agent->transform()->position(), {3, 0, -6}), 0.3f);
 }
 
+TEST_F(NavComponentTest, SameFramesGiveTheSameTransforms) {
+  auto run = [this] {
+    Application::Reset();
+    BuildFloor();
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 8; ++i) agents.push_back(Agent({-4.0f + static_cast<float>(i), 0, -6}));
+    Application::Frame();
+    for (NavMeshAgent* a : agents) a->SetDestination({0, 0, 6});
+    Frames(30 * 5);
+    return World::Get().StateHash();
+  };
+  const uint64_t first = run();
+  EXPECT_EQ(run(), first);
+}
+
 const char* kFloorTemplate = R"({
   "name": "Floor_1",
   "components": [{"type": "NavMeshSource", "role": "walkable", "center": [0, -0.1, 0], "size": [11, 0.2, 18]}],

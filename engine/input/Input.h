@@ -108,7 +108,9 @@ class Input {
   // The window's event pump hands every SDL_Event here (as a pointer, so this
   // header stays SDL-free). Takes effect at the next frame.
   static void HandleSdlEvent(const void* sdlEvent);
-  // Window pixels -> screen pixels (the letterbox of a scaled render); identity by default.
+  // Window coordinates (the units SDL gives mouse positions in, those of
+  // SDL_GetWindowSize) -> screen pixels: the letterbox and scale of the
+  // render shown in the window. Identity by default.
   static void SetWindowMapping(std::function<Vector2(Vector2 windowPixel)> map);
   // The window's size in pixels, for fingers that SDL reports in 0..1 of the
   // window; 0 x 0 (the default) means the screen's size.
@@ -129,7 +131,8 @@ class Input {
 
   // Applies the queued events as this frame's input (idempotent per frame).
   static void BeginFrame();
-  // Forgets all state, queued events, the script and the mappings (tests).
+  // Forgets all state, queued events, the script and the mappings. Tests call
+  // it beside Application::Reset, which restarts the frame count input keys on.
   static void Reset();
 
   static Vector2 ScreenToReference(Vector2 screenPixel);

@@ -11,7 +11,7 @@ class Rigidbody;
 class Transform;
 
 struct Collision {
-  Collider* collider = nullptr;  // the other collider
+  Collider* collider = nullptr;      // the other collider
   GameObject* gameObject = nullptr;  // the other collider's own object
   Transform* transform = nullptr;
   Rigidbody* rigidbody = nullptr;  // the body the other collider rides, or null

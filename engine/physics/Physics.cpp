@@ -12,9 +12,12 @@ namespace {
 
 QueryTriggers Resolve(QueryTriggerInteraction q) {
   switch (q) {
-    case QueryTriggerInteraction::Ignore: return QueryTriggers::Ignore;
-    case QueryTriggerInteraction::Collide: return QueryTriggers::Include;
-    case QueryTriggerInteraction::UseGlobal: break;
+    case QueryTriggerInteraction::Ignore:
+      return QueryTriggers::Ignore;
+    case QueryTriggerInteraction::Collide:
+      return QueryTriggers::Include;
+    case QueryTriggerInteraction::UseGlobal:
+      break;
   }
   return Physics::queriesHitTriggers ? QueryTriggers::Include : QueryTriggers::Ignore;
 }

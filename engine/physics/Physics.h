@@ -52,8 +52,7 @@ class Physics {
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Sweeps a sphere; colliders it overlaps at the start are skipped.
   static std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                              float maxDistance = kInfinity,
-                                              uint32_t layerMask = kDefaultRaycastLayers,
+                                              float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // Layers 0..31. Solid contacts and trigger overlaps alike; ray masks are separate.

@@ -43,12 +43,23 @@ void PhysicsSystem::DeliverSide(const PhysicsEvent& e, ColliderId self, Collider
     auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
     if (!b || !b->isActiveAndEnabled()) continue;
     switch (e.type) {
-      case PhysicsEventType::TriggerEnter: b->OnTriggerEnter(o); break;
-      case PhysicsEventType::TriggerStay: b->OnTriggerStay(o); break;
-      case PhysicsEventType::TriggerExit: b->OnTriggerExit(o); break;
-      case PhysicsEventType::CollisionEnter: b->OnCollisionEnter(collision); break;
-      case PhysicsEventType::CollisionExit: b->OnCollisionExit(collision); break;
-      case PhysicsEventType::CollisionStay: return;
+      case PhysicsEventType::TriggerEnter:
+        b->OnTriggerEnter(o);
+        break;
+      case PhysicsEventType::TriggerStay:
+        b->OnTriggerStay(o);
+        break;
+      case PhysicsEventType::TriggerExit:
+        b->OnTriggerExit(o);
+        break;
+      case PhysicsEventType::CollisionEnter:
+        b->OnCollisionEnter(collision);
+        break;
+      case PhysicsEventType::CollisionExit:
+        b->OnCollisionExit(collision);
+        break;
+      case PhysicsEventType::CollisionStay:
+        return;
     }
   }
 }

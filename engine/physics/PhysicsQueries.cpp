@@ -193,7 +193,7 @@ WorldRaycastHit PhysicsWorld::Impl::MakeHit(const QueryHit& h, float length, flo
 }
 
 std::optional<WorldRaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                uint32_t layerMask, QueryTriggers triggers) const {
+                                                     uint32_t layerMask, QueryTriggers triggers) const {
   btVector3 from, to;
   float length;
   if (!MakeSegment(origin, direction, maxDistance, kRaySkin, from, to, length)) return std::nullopt;
@@ -203,7 +203,7 @@ std::optional<WorldRaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 dir
 }
 
 std::vector<WorldRaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 uint32_t layerMask, QueryTriggers triggers) const {
+                                                      uint32_t layerMask, QueryTriggers triggers) const {
   btVector3 from, to;
   float length;
   std::vector<WorldRaycastHit> out;
@@ -226,7 +226,7 @@ std::vector<WorldRaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 di
 }
 
 std::vector<WorldOverlapHit> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
-                                                    QueryTriggers triggers) const {
+                                                         QueryTriggers triggers) const {
   std::vector<WorldOverlapHit> out;
   if (!Finite(center) || !(radius > 0) || !std::isfinite(radius)) return out;
   btSphereShape sphere(radius);
@@ -244,8 +244,9 @@ std::vector<WorldOverlapHit> PhysicsWorld::OverlapSphere(Vector3 center, float r
   return out;
 }
 
-std::optional<WorldRaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                                   uint32_t layerMask, QueryTriggers triggers) const {
+std::optional<WorldRaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                        float maxDistance, uint32_t layerMask,
+                                                        QueryTriggers triggers) const {
   btVector3 from, to;
   float length;
   if (!(radius > 0) || !std::isfinite(radius)) return std::nullopt;

@@ -122,19 +122,19 @@ class PhysicsWorld : public ParticleCollisionQuery {
   // surfaces, so they have no inside (a mesh trigger reports bodies touching
   // its surface, not bodies enclosed by it).
   std::optional<WorldRaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                    uint32_t layerMask = kAllLayers,
-                                    QueryTriggers triggers = QueryTriggers::Include) const;
+                                         uint32_t layerMask = kAllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Include) const;
   // One hit per collider (its nearest), sorted by distance.
   std::vector<WorldRaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                     uint32_t layerMask = kAllLayers,
-                                     QueryTriggers triggers = QueryTriggers::Include) const;
+                                          uint32_t layerMask = kAllLayers,
+                                          QueryTriggers triggers = QueryTriggers::Include) const;
   // Colliders overlapping the sphere, sorted by id.
   std::vector<WorldOverlapHit> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = kAllLayers,
-                                        QueryTriggers triggers = QueryTriggers::Include) const;
+                                             QueryTriggers triggers = QueryTriggers::Include) const;
   // Sweeps a sphere; colliders it overlaps at the start are skipped.
   std::optional<WorldRaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                       uint32_t layerMask = kAllLayers,
-                                       QueryTriggers triggers = QueryTriggers::Include) const;
+                                            uint32_t layerMask = kAllLayers,
+                                            QueryTriggers triggers = QueryTriggers::Include) const;
   // For each particle i, the first collider its sphere meets moving from
   // prev[i] to cur[i]: at most one hit per particle, appended to `out` in
   // particle order, with the contact point on the collider's surface. A

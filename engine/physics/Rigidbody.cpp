@@ -65,9 +65,7 @@ void Rigidbody::MoveRotation(Quaternion q) {
   _moveRotation = q.normalized();
 }
 
-Vector3 Rigidbody::position() const {
-  return _handle.valid() ? W().GetBodyPosition(_handle) : transform()->position();
-}
+Vector3 Rigidbody::position() const { return _handle.valid() ? W().GetBodyPosition(_handle) : transform()->position(); }
 
 Quaternion Rigidbody::rotation() const {
   return _handle.valid() ? W().GetBodyRotation(_handle) : transform()->rotation();

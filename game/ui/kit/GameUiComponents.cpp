@@ -1,0 +1,33 @@
+#include "game/ui/kit/GameUiComponents.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "game/audio/AudioManager.h"
+#include "game/frame/SceneManager.h"
+#include "game/frame/TitleScene.h"
+#include "game/ui/kit/ButtonCommon.h"
+#include "game/ui/kit/CommonUI.h"
+#include "game/ui/kit/DialogCommon.h"
+#include "game/ui/kit/TabGroup.h"
+#include "game/ui/kit/TextPopAnim.h"
+#include "game/ui/kit/WidgetTypes.h"
+
+namespace pomra {
+
+void RegisterGameUiComponents() {
+  using engine::ComponentTypes;
+  ComponentTypes::Register<AudioManager>();
+  ComponentTypes::Register<SceneManager>();
+  ComponentTypes::Register<TitleScene>();
+  ComponentTypes::Register<CommonUI>();
+  ComponentTypes::Register<DialogCommon>();
+  ComponentTypes::Register<ButtonCommon>();
+  ComponentTypes::Register<Tab>();
+  ComponentTypes::Register<TabGroup>();
+  ComponentTypes::Register<TextPopAnim>();
+  ComponentTypes::Register<TextCommon>();
+  ComponentTypes::Register<ImageCommon>();
+  ComponentTypes::Register<RawImageCommon>();
+  ComponentTypes::Register<OutlineCommon>();
+}
+
+}  // namespace pomra

@@ -18,13 +18,14 @@ class Light : public Behaviour {
   ~Light() override;
 
   void Serialize(Archive& ar) override {
-    ar("type", type)("color", color)("intensity", intensity)("range", range)("ambient", ambient);
+    ar("lightType", type)("color", color)("intensity", intensity)("range", range)("ambient", ambient);
   }
 
   LightType type = LightType::Directional;
   Color color = Color::white();
   float intensity = 0.8f;  // lit band = ambient + colour * intensity
   float range = 3;         // world units, point lights only
+  // Documents write the type as "lightType" ("type" names the component).
   // Directional lights only: the scene's ambient light; alpha 0 = keep the renderer's.
   Color ambient{0, 0, 0, 0};
 };

@@ -86,6 +86,8 @@ bool PhysicsSystem::CreateWorldCollider(Collider* c) {
   c->_lastScale = def.scale;
   c->_lastLayer = def.layer;
   c->_lastTag = go->tag();
+  // A mesh collider waits quietly for SetMesh.
+  if (def.shape == ColliderShape::Mesh && !def.mesh) return false;
   c->_handle = _world->CreateCollider(def);
   if (!c->_handle.valid()) return false;  // the world has logged why, naming the collider
   if (_bySlot.size() <= c->_handle.index) _bySlot.resize(c->_handle.index + 1, nullptr);
@@ -117,7 +119,16 @@ void PhysicsSystem::RemoveCollider(Collider* c) {
 
 void PhysicsSystem::SetColliderActive(Collider* c, bool active) {
   c->_enabledInWorld = active;
-  if (c->_handle.valid()) _world->SetColliderEnabled(c->_handle, active);
+  if (!c->_handle.valid()) return;
+  _world->SetColliderEnabled(c->_handle, active);
+  // A static collider moved while switched off is found where it now stands.
+  if (active && !c->_rigidbody) {
+    Transform* t = c->transform();
+    c->_lastPosition = t->position();
+    c->_lastRotation = t->rotation();
+    c->_lastScale = t->lossyScale();
+    _world->SetColliderPose(c->_handle, c->_lastPosition, c->_lastRotation, c->_lastScale);
+  }
 }
 
 void PhysicsSystem::AddBody(Rigidbody* rb) {
@@ -226,8 +237,13 @@ void PhysicsSystem::ResolveAttachments() {
 
 void PhysicsSystem::SyncColliders() {
   for (Collider* c : _colliders) {
-    if (!c->_handle.valid() || !c->_enabledInWorld) continue;
     GameObject* go = c->gameObject();
+    if (!c->_handle.valid()) {
+      // Refused by the world (a bad layer, say): try again once the layer changes.
+      if (go->layer() != c->_lastLayer) c->_shapeDirty = _shapesDirty = true;
+      continue;
+    }
+    if (!c->_enabledInWorld) continue;
     if (go->layer() != c->_lastLayer) {
       c->_lastLayer = go->layer();
       _world->SetColliderLayer(c->_handle, c->_lastLayer);

@@ -86,6 +86,30 @@ TEST_F(QueryComponentTest, RaycastAllOverlapAndSphereCast) {
   EXPECT_NEAR(swept->distance, 5.0f, 1e-2f);  // the centre stops half a radius before the face
 }
 
+TEST_F(PhysicsComponentTest, ColliderOnABadLayerJoinsOnceTheLayerIsFixed) {
+  GameObject* go = Make("Stray", {0, 0, 3});
+  go->set_layer(40);
+  AddBox(go, {1, 1, 1});  // refused by the world, with an error naming it
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10));
+  go->set_layer(5);
+  Frames(1);
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10));
+}
+
+TEST_F(PhysicsComponentTest, MeshColliderStandsOnceGivenItsTriangles) {
+  GameObject* floor = Make("Floor", {0, 0, 0});
+  auto* mesh = floor->AddComponent<MeshCollider>();
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::down(), 5));
+  auto tris = std::make_shared<TriangleMesh>();
+  tris->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  tris->indices = {0, 1, 2, 0, 2, 3};
+  mesh->SetMesh(tris);
+  auto hit = Physics::Raycast({0, 1, 0}, Vector3::down(), 5);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, floor);
+  EXPECT_NEAR(hit->distance, 1.0f, 1e-4f);
+}
+
 TEST_F(QueryComponentTest, ChildColliderHitNamesTheChildAndItsBody) {
   GameObject* enemy = Make("Enemy", {0, 0, 3});
   auto* rb = enemy->AddComponent<Rigidbody>();

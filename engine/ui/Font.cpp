@@ -1,0 +1,158 @@
+#include "engine/ui/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::ui {
+
+struct Font::Face {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  int size = 0;
+  ~Face() {
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+};
+
+std::unique_ptr<Font> Font::Load(const std::string& file, std::string* error) {
+  std::unique_ptr<Font> font(new Font());
+  font->_face = std::make_unique<Face>();
+  if (FT_Init_FreeType(&font->_face->library) != 0) {
+    if (error) *error = "FreeType could not start";
+    return nullptr;
+  }
+  if (FT_New_Face(font->_face->library, file.c_str(), 0, &font->_face->face) != 0) {
+    if (error) *error = "font \"" + file + "\": cannot be opened as a font";
+    return nullptr;
+  }
+  font->_atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  for (size_t i = 0; i < font->_atlas.size(); i += 4) font->_atlas[i] = font->_atlas[i + 1] = font->_atlas[i + 2] = 255;
+  return font;
+}
+
+Font* Font::Default() {
+  static std::unique_ptr<Font> font = [] {
+    std::string error;
+    auto f = Load(kDefaultPath, &error);
+    if (!f) Log::Error(error);
+    return f;
+  }();
+  return font.get();
+}
+
+Font::~Font() = default;
+
+void Font::SetSize(int pixelSize) {
+  if (_face->size == pixelSize) return;
+  FT_Set_Pixel_Sizes(_face->face, 0, static_cast<FT_UInt>(pixelSize));
+  _face->size = pixelSize;
+}
+
+float Font::LineHeight(int pixelSize) {
+  auto it = _metrics.find(pixelSize);
+  if (it == _metrics.end()) {
+    SetSize(pixelSize);
+    const FT_Size_Metrics& m = _face->face->size->metrics;
+    it = _metrics.emplace(pixelSize, std::make_pair(m.height / 64.0f, m.ascender / 64.0f)).first;
+  }
+  return it->second.first;
+}
+
+float Font::Ascender(int pixelSize) {
+  LineHeight(pixelSize);
+  return _metrics[pixelSize].second;
+}
+
+void Font::ResetAtlas() {
+  _glyphs.clear();
+  _shelfX = _shelfY = 1;
+  _shelfH = 0;
+  for (size_t i = 3; i < _atlas.size(); i += 4) _atlas[i] = 0;
+  _dirtyY0 = 0;
+  _dirtyY1 = kAtlasSize;
+  ++_resets;
+  Log::Warning("UI font atlas full: starting over");
+}
+
+bool Font::Pack(int w, int h, int& x, int& y) {
+  if (w + 2 > kAtlasSize || h + 2 > kAtlasSize) return false;
+  if (_shelfX + w + 1 > kAtlasSize) {
+    _shelfY += _shelfH + 1;
+    _shelfX = 1;
+    _shelfH = 0;
+  }
+  if (_shelfY + h + 1 > kAtlasSize) return false;
+  x = _shelfX;
+  y = _shelfY;
+  _shelfX += w + 1;
+  _shelfH = std::max(_shelfH, h);
+  return true;
+}
+
+const GlyphInfo& Font::Glyph(uint32_t cp, int pixelSize, bool bold) {
+  auto key = std::make_tuple(cp, pixelSize, bold);
+  if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
+  GlyphInfo g;
+  SetSize(pixelSize);
+  FT_Face face = _face->face;
+  if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0) {
+    FT_GlyphSlot slot = face->glyph;
+    float extra = 0;
+    if (bold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      // Synthetic bold: thicken the outline by a 24th of the size.
+      FT_Pos strength = static_cast<FT_Pos>(pixelSize * 64 / 24);
+      FT_Outline_EmboldenXY(&slot->outline, strength, strength / 2);
+      extra = strength / 64.0f;
+    }
+    g.advance = slot->advance.x / 64.0f + extra;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
+      const FT_Bitmap& bm = slot->bitmap;
+      int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
+      int x = 0, y = 0;
+      if (w > 0 && h > 0 && !Pack(w, h, x, y)) {
+        ResetAtlas();
+        return Glyph(cp, pixelSize, bold);
+      }
+      for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+          _atlas[(static_cast<size_t>(y + row) * kAtlasSize + x + col) * 4 + 3] = bm.buffer[row * bm.pitch + col];
+      g.left = slot->bitmap_left;
+      g.top = slot->bitmap_top;
+      g.width = w;
+      g.height = h;
+      const float inv = 1.0f / kAtlasSize;
+      g.uv = {x * inv, y * inv, (x + w) * inv, (y + h) * inv};
+      if (h > 0) {
+        _dirtyY0 = std::min(_dirtyY0, y);
+        _dirtyY1 = std::max(_dirtyY1, y + h);
+      }
+    }
+  }
+  return _glyphs.emplace(key, g).first->second;
+}
+
+TextureHandle Font::Texture(Renderer& renderer) {
+  if (_owner != &renderer || renderer.TextureSize(_texture).x <= 0) {
+    TextureDef def;
+    _texture = renderer.CreateTexture(kAtlasSize, kAtlasSize, _atlas.data(), def);
+    _owner = &renderer;
+    _dirtyY0 = kAtlasSize;
+    _dirtyY1 = 0;
+  } else if (_dirtyY1 > _dirtyY0) {
+    renderer.UpdateTexture(_texture, 0, _dirtyY0, kAtlasSize, _dirtyY1 - _dirtyY0,
+                           _atlas.data() + static_cast<size_t>(_dirtyY0) * kAtlasSize * 4);
+    _dirtyY0 = kAtlasSize;
+    _dirtyY1 = 0;
+  }
+  return _texture;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,69 @@
+#pragma once
+// A FreeType face with a glyph atlas. Glyphs are rasterised on first use at
+// the pixel size asked for and packed into one RGBA atlas (white, coverage
+// in alpha) on the CPU, so text lays out headless; drawing uploads the parts
+// of the atlas that changed since the last upload.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderHandles.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::ui {
+
+struct GlyphInfo {
+  float advance = 0;          // pixels to the next pen position
+  int left = 0, top = 0;      // bitmap offset from the pen: right, up
+  int width = 0, height = 0;  // bitmap size in pixels
+  Vector4 uv;                 // u0, v0 (top), u1, v1 (bottom) in the atlas
+};
+
+class Font {
+ public:
+  static constexpr const char* kDefaultPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+  static constexpr int kAtlasSize = 2048;  // pixels per side
+
+  // Null and a message naming the file when it cannot be opened.
+  static std::unique_ptr<Font> Load(const std::string& file, std::string* error = nullptr);
+  // The game's font (IPA Gothic), loaded once; null (logged) when missing.
+  static Font* Default();
+  ~Font();
+
+  const GlyphInfo& Glyph(uint32_t codepoint, int pixelSize, bool bold);
+  float LineHeight(int pixelSize);  // baseline to baseline
+  float Ascender(int pixelSize);    // baseline to the top of the tallest glyphs
+
+  // The atlas on `renderer`, with every change uploaded.
+  TextureHandle Texture(Renderer& renderer);
+  // How often the atlas filled up and started over (glyphs then re-rasterise).
+  int atlasResets() const { return _resets; }
+  const std::vector<uint8_t>& atlasPixels() const { return _atlas; }
+
+ private:
+  Font() = default;
+  void SetSize(int pixelSize);
+  bool Pack(int w, int h, int& x, int& y);
+  void ResetAtlas();
+
+  struct Face;
+  std::unique_ptr<Face> _face;
+  std::map<std::tuple<uint32_t, int, bool>, GlyphInfo> _glyphs;
+  std::map<int, std::pair<float, float>> _metrics;  // size -> line height, ascender
+  std::vector<uint8_t> _atlas;
+  int _shelfX = 1, _shelfY = 1, _shelfH = 0;
+  int _dirtyY0 = kAtlasSize, _dirtyY1 = 0;  // rows changed since the last upload
+  int _resets = 0;
+  const Renderer* _owner = nullptr;
+  TextureHandle _texture;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,80 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+TextSettings Text::settings() const {
+  TextSettings s;
+  s.fontSize = fontSize;
+  s.lineSpacing = lineSpacing;
+  s.alignment = alignment;
+  s.wrap = wrap;
+  s.richText = richText;
+  s.bold = fontStyle == FontStyle::Bold;
+  s.color = color;
+  s.bestFit = resizeTextForBestFit;
+  s.minSize = resizeTextMinSize;
+  s.maxSize = resizeTextMaxSize;
+  return s;
+}
+
+TextLayoutResult Text::Layout() const {
+  Font* font = Font::Default();
+  if (!font) return {};
+  return LayoutText(*font, text, RectOf(gameObject()), settings());
+}
+
+float Text::preferredWidth() const {
+  Font* font = Font::Default();
+  if (!font) return 0;
+  TextSettings s = settings();
+  s.wrap = false;
+  s.bestFit = false;
+  return LayoutText(*font, text, {0, 0, 1e6f, 1e6f}, s).width;
+}
+
+float Text::preferredHeight() const {
+  Font* font = Font::Default();
+  if (!font) return 0;
+  Rect r = RectOf(gameObject());
+  r.height = 1e6f;
+  return LayoutText(*font, text, r, settings()).height;
+}
+
+void Text::PopulateMesh(UiMesh& mesh) const {
+  mesh.Clear();
+  Font* font = Font::Default();
+  if (!font || text.empty()) return;
+  TextLayoutResult layout = LayoutText(*font, text, RectOf(gameObject()), settings());
+  for (const LaidGlyph& lg : layout.glyphs) {
+    const GlyphInfo& g = font->Glyph(lg.codepoint, layout.fontSize, lg.bold);
+    if (g.width <= 0 || g.height <= 0) continue;
+    Rect q{lg.pen.x + g.left, lg.pen.y + g.top - g.height, static_cast<float>(g.width), static_cast<float>(g.height)};
+    mesh.AddQuad(q, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, lg.color);
+  }
+}
+
+UiTextureSource Text::textureSource() const { return {{}, {}, Font::Default()}; }
+
+void Outline::ModifyMesh(UiMesh& mesh) const {
+  const size_t n = mesh.vertices.size();
+  if (n == 0) return;
+  const Vector2 d = effectDistance;
+  const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+  std::vector<UiVertex> out;
+  out.reserve(n * 5);
+  for (const Vector2& o : offsets)
+    for (size_t i = 0; i < n; ++i) {
+      UiVertex v = mesh.vertices[i];
+      v.position += o;
+      v.color = Color{effectColor.r, effectColor.g, effectColor.b, effectColor.a * v.color.a};
+      out.push_back(v);
+    }
+  out.insert(out.end(), mesh.vertices.begin(), mesh.vertices.end());
+  mesh.vertices.swap(out);
+}
+
+}  // namespace engine::ui

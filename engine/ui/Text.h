@@ -1,0 +1,60 @@
+#pragma once
+// A text label in the game's font. Content may carry `<b>` and
+// `<color=#RRGGBB>` markup; it wraps inside the element's rect and sits in it
+// by `alignment`. An `Outline` on the same object draws a rim around it.
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine::ui {
+
+enum class FontStyle { Normal = 0, Bold = 1 };
+
+class Text : public Graphic {
+  ENGINE_COMPONENT(Text)
+ public:
+  std::string text;
+  int fontSize = 32;  // canvas units
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;  // factor of the font's line height
+  bool richText = true;
+  bool wrap = true;  // false: lines run past the right edge
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10, resizeTextMaxSize = 40;
+
+  void Serialize(Archive& ar) override {
+    Graphic::Serialize(ar);
+    ar("text", text)("fontSize", fontSize)("fontStyle", fontStyle)("alignment", alignment)("lineSpacing", lineSpacing)(
+        "richText", richText)("wrap", wrap)("resizeTextForBestFit", resizeTextForBestFit)(
+        "resizeTextMinSize", resizeTextMinSize)("resizeTextMaxSize", resizeTextMaxSize);
+  }
+
+  const std::string& get_text() const { return text; }
+  void set_text(std::string t) { text = std::move(t); }
+
+  TextSettings settings() const;
+  // Glyph positions in the current rect (empty without a font).
+  TextLayoutResult Layout() const;
+  // The size the text needs without wrapping (width) and with it (height).
+  float preferredWidth() const;
+  float preferredHeight() const;
+
+  void PopulateMesh(UiMesh& mesh) const override;
+  UiTextureSource textureSource() const override;
+};
+
+// A rim drawn under a graphic: its mesh repeated at four offsets.
+class Outline : public UiBehaviour {
+  ENGINE_COMPONENT(Outline)
+ public:
+  Color effectColor{0, 0, 0, 0.5f};
+  Vector2 effectDistance{1, -1};  // canvas units
+  void Serialize(Archive& ar) override { ar("effectColor", effectColor)("effectDistance", effectDistance); }
+  // Puts the rim's copies before the mesh's own triangles.
+  void ModifyMesh(UiMesh& mesh) const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,174 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/ui/Font.h"
+
+namespace engine::ui {
+
+namespace {
+
+uint32_t DecodeUtf8(const std::string& s, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = byte(i);
+  int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+  if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
+    ++i;
+    return 0xFFFD;
+  }
+  uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  i += extra + 1;
+  return cp;
+}
+
+bool ParseHexColor(const std::string& hex, Color& out) {
+  if ((hex.size() != 6 && hex.size() != 8) || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return false;
+  uint32_t v = static_cast<uint32_t>(std::strtoul(hex.c_str(), nullptr, 16));
+  if (hex.size() == 6)
+    out = Color::FromHex(v);
+  else
+    out = Color::FromHex(v >> 8, (v & 0xFF) / 255.0f);
+  return true;
+}
+
+// Japanese, Chinese and full-width forms: a line may break before or after any of them.
+bool BreaksAnywhere(uint32_t cp) { return cp >= 0x2E80; }
+
+}  // namespace
+
+std::vector<StyledChar> ParseRichText(const std::string& text, bool richText, Color color, bool bold) {
+  std::vector<StyledChar> out;
+  std::vector<Color> colors{color};
+  int boldDepth = bold ? 1 : 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (richText && text[i] == '<') {
+      size_t close = text.find('>', i);
+      if (close != std::string::npos) {
+        std::string tag = text.substr(i + 1, close - i - 1);
+        bool known = true;
+        Color c;
+        if (tag == "b")
+          ++boldDepth;
+        else if (tag == "/b")
+          boldDepth = std::max(bold ? 1 : 0, boldDepth - 1);
+        else if (tag.rfind("color=#", 0) == 0 && ParseHexColor(tag.substr(7), c))
+          colors.push_back(Color{c.r, c.g, c.b, c.a * color.a});
+        else if (tag == "/color") {
+          if (colors.size() > 1) colors.pop_back();
+        } else
+          known = false;
+        if (known) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    uint32_t cp = DecodeUtf8(text, i);
+    out.push_back({cp, colors.back(), boldDepth > 0});
+  }
+  return out;
+}
+
+namespace {
+
+TextLayoutResult LayoutAtSize(Font& font, const std::vector<StyledChar>& chars, Rect rect, const TextSettings& s,
+                              int size) {
+  TextLayoutResult res;
+  res.fontSize = size;
+  struct Line {
+    size_t begin = 0, end = 0;  // into `placed`
+    float width = 0;
+  };
+  std::vector<LaidGlyph> placed;
+  std::vector<Line> lines(1);
+  float x = 0;
+  size_t breakAt = SIZE_MAX;  // first glyph of the line after the last break opportunity
+  auto lineWidth = [&](size_t b, size_t e) {
+    float w = 0;
+    for (size_t k = b; k < e; ++k) w += placed[k].advance;
+    // Trailing spaces do not count toward alignment.
+    for (size_t k = e; k > b && placed[k - 1].codepoint == ' '; --k) w -= placed[k - 1].advance;
+    return w;
+  };
+  auto newLine = [&](size_t at) {
+    lines.back().end = at;
+    lines.push_back({at, at, 0});
+    x = 0;
+    for (size_t k = at; k < placed.size(); ++k) x += placed[k].advance;
+    breakAt = SIZE_MAX;
+  };
+  for (size_t ci = 0; ci < chars.size(); ++ci) {
+    const StyledChar& ch = chars[ci];
+    if (ch.codepoint == '\n') {
+      newLine(placed.size());
+      continue;
+    }
+    if (ch.codepoint == '\r') continue;
+    const GlyphInfo& g = font.Glyph(ch.codepoint, size, ch.bold);
+    LaidGlyph lg{ch.codepoint, {}, g.advance, ch.color, ch.bold, 0};
+    bool isSpace = ch.codepoint == ' ';
+    size_t lineBegin = lines.back().begin;
+    if (s.wrap && !isSpace && x + g.advance > rect.width && placed.size() > lineBegin) {
+      bool cjkBreak = BreaksAnywhere(ch.codepoint) || BreaksAnywhere(placed.back().codepoint);
+      if (cjkBreak || breakAt == SIZE_MAX || breakAt <= lineBegin)
+        newLine(placed.size());
+      else
+        newLine(breakAt);
+    }
+    placed.push_back(lg);
+    x += g.advance;
+    if (isSpace) breakAt = placed.size();
+  }
+  lines.back().end = placed.size();
+
+  float lineHeight = font.LineHeight(size) * s.lineSpacing;
+  float ascender = font.Ascender(size);
+  res.lineCount = static_cast<int>(lines.size());
+  res.height = lineHeight * (res.lineCount - 1) + font.LineHeight(size);
+  Vector2 align = AnchorFraction(s.alignment);
+  // The block of lines sits in the rect by the vertical alignment.
+  float top = rect.y + rect.height - (rect.height - res.height) * (1.0f - align.y);
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Line& ln = lines[li];
+    float w = lineWidth(ln.begin, ln.end);
+    res.width = std::max(res.width, w);
+    float penX = rect.x + (rect.width - w) * align.x;
+    float baseline = top - ascender - lineHeight * li;
+    for (size_t k = ln.begin; k < ln.end; ++k) {
+      LaidGlyph g = placed[k];
+      // Spaces that wrapped to the front of a line take no room.
+      if (k == ln.begin && li > 0 && g.codepoint == ' ') continue;
+      g.pen = {penX, baseline};
+      g.line = static_cast<int>(li);
+      penX += g.advance;
+      res.glyphs.push_back(g);
+    }
+  }
+  return res;
+}
+
+}  // namespace
+
+TextLayoutResult LayoutText(Font& font, const std::string& text, Rect rect, const TextSettings& s) {
+  std::vector<StyledChar> chars = ParseRichText(text, s.richText, s.color, s.bold);
+  if (!s.bestFit) return LayoutAtSize(font, chars, rect, s, std::max(1, s.fontSize));
+  int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize);
+  TextLayoutResult res;
+  for (int size = hi; size >= lo; --size) {
+    res = LayoutAtSize(font, chars, rect, s, size);
+    if (res.height <= rect.height && (s.wrap || res.width <= rect.width)) break;
+  }
+  return res;
+}
+
+}  // namespace engine::ui

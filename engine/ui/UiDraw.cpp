@@ -1,0 +1,63 @@
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiTextures.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine::ui {
+
+namespace {
+
+TextureHandle Resolve(Renderer& r, const UiTextureSource& src) {
+  if (src.font) return const_cast<Font*>(src.font)->Texture(r);
+  if (src.handle.valid()) return src.handle;
+  if (!src.path.empty()) return UiTextures::Get(r, src.path);
+  return {};
+}
+
+}  // namespace
+
+void DrawCanvases(Renderer& renderer) {
+  std::vector<CanvasPass> passes;
+  CollectCanvases(passes);
+  Vector2 screen = Canvas::ScreenSize();
+  // The picture may be drawn at another size than the screen the layout is for.
+  const float kx = screen.x > 0 ? renderer.ScreenWidth() / screen.x : 1.0f;
+  const float ky = screen.y > 0 ? renderer.ScreenHeight() / screen.y : 1.0f;
+  UiMesh mesh;
+  for (const CanvasPass& pass : passes) {
+    const Canvas& canvas = *pass.canvas;
+    const float s = canvas.scaleFactor();
+    for (const UiElement& e : pass.elements) {
+      Graphic* g = e.graphic;
+      if (!g || e.alpha <= 0) continue;
+      if (auto* m = e.go->GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) continue;
+      g->PopulateMesh(mesh);
+      if (auto* o = e.go->GetComponent<Outline>(); o && o->enabled()) o->ModifyMesh(mesh);
+      if (mesh.vertices.empty()) continue;
+      const Color tint = g->tint();
+      for (UiVertex& v : mesh.vertices) {
+        Vector2 px = canvas.CanvasToScreen(e.toCanvas.Apply(v.position));
+        v.position = {px.x * kx, px.y * ky};
+        v.color = v.color * tint;
+        v.color.a *= e.alpha;
+      }
+      UiRect clip;
+      if (e.clipped) {
+        if (e.clip.width <= 0 || e.clip.height <= 0) continue;
+        clip = {e.clip.x * s * kx, (screen.y - (e.clip.y + e.clip.height) * s) * ky, e.clip.width * s * kx,
+                e.clip.height * s * ky};
+      }
+      renderer.SubmitUiTriangles(mesh.vertices, Resolve(renderer, g->textureSource()), clip);
+    }
+  }
+}
+
+}  // namespace engine::ui

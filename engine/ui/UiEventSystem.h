@@ -1,0 +1,62 @@
+#pragma once
+// Pointer input for the UI. Pointer events (fed by the input layer, or by
+// tests) are ray-cast against the canvases front to back and handed to the
+// handler interfaces of UiBehaviour.h: down and up to the object that took
+// the press, a click when the pointer goes up over that same object, enter
+// and exit as the pointer crosses objects, and drags once the pointer has
+// moved `dragThreshold` pixels from where it went down. A drag that starts
+// on something other than the pressed object (a list under a button) ends
+// that press without a click.
+
+#include <map>
+
+#include "engine/core/World.h"
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine::ui {
+
+struct UiPointerEvent {
+  enum Phase { Down, Move, Up };
+  int pointerId = 0;  // touches 0, 1, ...; the mouse is kMousePointerId
+  Vector2 screenPos;  // screen pixels, top-left origin, y down
+  Phase phase = Down;
+};
+
+class UiEventSystem final : public WorldSystem {
+ public:
+  static constexpr int kMousePointerId = -1;  // hovers: no exit when released
+
+  // Null until InstallUiSystem() has run.
+  static UiEventSystem* Get();
+
+  void Feed(const UiPointerEvent& e);
+  // Forgets every pointer (after the world was reset, or on focus loss).
+  void ResetPointers();
+
+  float dragThreshold = 10;  // screen pixels
+
+  int pointerDownCount() const { return static_cast<int>(_pointers.size()); }
+  bool IsPointerDown(int pointerId) const { return _pointers.count(pointerId) != 0; }
+  // The state of a pointer that is down, or null.
+  const PointerEventData* pointer(int pointerId) const;
+  // Seconds (unscaled) the pointer has been down; 0 when it is up.
+  float PressDuration(int pointerId) const;
+  // The top-most raycast target under a screen point, or null.
+  GameObject* RaycastAt(Vector2 screenPx) const;
+  // Whether the pointer is over any raycast target (the game skips its own
+  // taps then).
+  bool IsPointerOverUi(Vector2 screenPx) const { return RaycastAt(screenPx) != nullptr; }
+
+ private:
+  void Enter(PointerEventData& p, GameObject* hit);
+  std::map<int, PointerEventData> _pointers;
+  Ref<GameObject> _hover;  // the mouse's hovered object while no button is down
+  Vector2 _hoverPos;
+};
+
+// The entry point the input layer calls with every pointer change.
+struct UiInput {
+  static void Feed(const UiPointerEvent& e);
+};
+
+}  // namespace engine::ui

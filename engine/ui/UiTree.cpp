@@ -1,0 +1,114 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct Inherited {
+  Affine2 toCanvas;
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+void Walk(GameObject* go, Inherited in, bool isRoot, std::vector<UiElement>& out) {
+  if (!go->activeSelf()) return;
+  if (!isRoot)
+    if (auto* rt = go->GetComponent<RectTransform>()) in.toCanvas = in.toCanvas * rt->localMatrix();
+  if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (g->ignoreParentGroups) in.alpha = 1, in.interactable = true, in.blocksRaycasts = true;
+    in.alpha *= g->alpha;
+    in.interactable = in.interactable && g->interactable;
+    in.blocksRaycasts = in.blocksRaycasts && g->blocksRaycasts;
+  }
+  std::vector<LayoutGroup*> layouts;
+  go->GetComponents(layouts);
+  for (LayoutGroup* l : layouts)
+    if (l->enabled()) l->SetLayout();
+
+  UiElement e;
+  e.go = go;
+  std::vector<Graphic*> graphics;
+  go->GetComponents(graphics);
+  for (Graphic* g : graphics)
+    if (g->enabled()) {
+      e.graphic = g;
+      break;
+    }
+  e.toCanvas = in.toCanvas;
+  e.alpha = in.alpha;
+  e.interactable = in.interactable;
+  e.blocksRaycasts = in.blocksRaycasts;
+  e.clipped = in.clipped;
+  e.clip = in.clip;
+  out.push_back(e);
+
+  auto* mask2d = go->GetComponent<RectMask2D>();
+  auto* mask = go->GetComponent<Mask>();
+  if ((mask2d && mask2d->enabled()) || (mask && mask->enabled())) {
+    // The rect's corners, through the placement, bound the clip.
+    Rect r = RectOf(go);
+    Vector2 c[4] = {in.toCanvas.Apply(r.min()), in.toCanvas.Apply({r.x, r.y + r.height}), in.toCanvas.Apply(r.max()),
+                    in.toCanvas.Apply({r.x + r.width, r.y})};
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (auto& p : c) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    Rect box{x0, y0, x1 - x0, y1 - y0};
+    in.clip = in.clipped ? Rect::Intersect(in.clip, box) : box;
+    in.clipped = true;
+  }
+  for (Transform* child : go->transform()->children()) Walk(child->gameObject(), in, false, out);
+}
+
+}  // namespace
+
+void CollectCanvases(std::vector<CanvasPass>& out) {
+  out.clear();
+  std::vector<Canvas*> canvases;
+  World::Get().FindObjectsOfType(canvases);
+  std::vector<Canvas*> roots;
+  for (Canvas* c : canvases)
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* c : roots) {
+    CanvasPass pass;
+    pass.canvas = c;
+    Walk(c->gameObject(), {}, true, pass.elements);
+    out.push_back(std::move(pass));
+  }
+}
+
+GameObject* RaycastScreen(const std::vector<CanvasPass>& passes, Vector2 screenPx) {
+  for (auto p = passes.rbegin(); p != passes.rend(); ++p) {
+    Vector2 pos = p->canvas->ScreenToCanvas(screenPx);
+    for (auto e = p->elements.rbegin(); e != p->elements.rend(); ++e) {
+      if (!e->graphic || !e->graphic->raycastTarget || !e->blocksRaycasts) continue;
+      if (e->clipped && !e->clip.Contains(pos)) continue;
+      if (e->graphic->RaycastLocal(e->toCanvas.Inverse().Apply(pos))) return e->go;
+    }
+  }
+  return nullptr;
+}
+
+bool GroupsAllowInteraction(const GameObject* go) {
+  for (Transform* t = go->transform(); t; t = t->parent()) {
+    auto* g = t->gameObject()->GetComponent<CanvasGroup>();
+    if (!g || !g->enabled()) continue;
+    if (!g->interactable) return false;
+    if (g->ignoreParentGroups) break;
+  }
+  return true;
+}
+
+}  // namespace engine::ui

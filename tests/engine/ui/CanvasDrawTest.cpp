@@ -1,0 +1,107 @@
+// Drawing through a real renderer into a render target; skipped without GL.
+#include <memory>
+#include <string>
+
+#include "UiFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui::testing {
+namespace {
+
+struct Gl {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Renderer> renderer;
+  std::string error;
+};
+Gl& SharedGl() {
+  static Gl gl = [] {
+    Gl g;
+    WindowDef def;
+    def.offscreen = true;
+    def.targetFps = 0;
+    g.window = Window::Create(def, &g.error);
+    if (g.window) g.renderer = Renderer::Create(&g.error);
+    return g;
+  }();
+  return gl;
+}
+
+class CanvasDraw : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Gl& gl = SharedGl();
+    if (!gl.renderer) GTEST_SKIP() << "no OpenGL context: " << gl.error;
+    r = gl.renderer.get();
+    Screen::SetDeviceSize(540, 960);
+    r->SetScreenSize(540, 960);
+    r->BeginFrame();
+  }
+  Renderer* r = nullptr;
+};
+
+int Brightness(const uint8_t* px) { return (px[0] + px[1] + px[2]) / 3; }
+
+TEST_F(CanvasDraw, ImageAndTextReachTheTarget) {
+  Canvas* c = MakeCanvas();
+  MakeRect(c, "Back", {0, 0}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color::black();
+  // A red panel in the top-left quarter of the canvas.
+  RectTransform* panel = MakeRect(c, "Panel", {0, 0.5f}, {0.5f, 1}, {0, 0});
+  panel->gameObject()->AddComponent<Image>()->color = Color::red();
+  // White text in the bottom half.
+  RectTransform* label = MakeRect(c, "Label", {0, 0}, {1, 0.5f}, {0, 0});
+  auto* text = label->gameObject()->AddComponent<Text>();
+  text->text = "<b>ステージ</b> 1";
+  text->fontSize = 120;
+  text->alignment = TextAnchor::MiddleCenter;
+  // A faded group draws nothing visible.
+  RectTransform* ghost = MakeRect(c, "Ghost", {0.5f, 0.5f}, {1, 1}, {0, 0});
+  ghost->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+  ghost->gameObject()->AddComponent<Image>()->color = Color::green();
+
+  RenderTargetHandle target = r->CreateRenderTarget(540, 960);
+  DrawCanvases(*r);
+  r->RenderUi(target);
+  engine::Image picture = r->ReadPixels(target);
+  r->DestroyRenderTarget(target);
+  ASSERT_EQ(picture.width, 540);
+
+  const uint8_t* red = picture.at(135, 240);
+  EXPECT_GT(red[0], 240);
+  EXPECT_LT(red[1], 15);
+  const uint8_t* right = picture.at(405, 240);  // under the faded green
+  EXPECT_LT(Brightness(right), 15);
+
+  // Some bright pixels where the text is, none in the empty corners of its rect.
+  int lit = 0;
+  for (int y = 480; y < 960; ++y)
+    for (int x = 0; x < 540; ++x)
+      if (Brightness(picture.at(x, y)) > 128) ++lit;
+  EXPECT_GT(lit, 500);
+  EXPECT_LT(Brightness(picture.at(5, 955)), 15);
+  EXPECT_LT(Brightness(picture.at(535, 485)), 15);
+}
+
+TEST_F(CanvasDraw, MasksClipTheirChildren) {
+  Canvas* c = MakeCanvas();
+  MakeRect(c, "Back", {0, 0}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color::black();
+  RectTransform* view = MakeRect(c, "View", {0, 0}, {0.5f, 1}, {0, 0});  // the left half
+  view->gameObject()->AddComponent<RectMask2D>();
+  MakeRect(view, "Wide", {0, 0}, {2, 1}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color::white();
+
+  RenderTargetHandle target = r->CreateRenderTarget(540, 960);
+  DrawCanvases(*r);
+  r->RenderUi(target);
+  engine::Image picture = r->ReadPixels(target);
+  r->DestroyRenderTarget(target);
+  EXPECT_GT(Brightness(picture.at(100, 100)), 240);
+  EXPECT_GT(Brightness(picture.at(100, 900)), 240);
+  EXPECT_LT(Brightness(picture.at(400, 100)), 15);
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

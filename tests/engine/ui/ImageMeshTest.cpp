@@ -1,0 +1,108 @@
+#include <cctype>
+#include <cmath>
+
+#include "UiFixture.h"
+#include "engine/ui/Image.h"
+
+namespace engine::ui::testing {
+namespace {
+
+float Area(const UiMesh& m) {
+  float a = 0;
+  for (size_t i = 0; i + 2 < m.vertices.size(); i += 3) {
+    Vector2 p = m.vertices[i].position, q = m.vertices[i + 1].position, r = m.vertices[i + 2].position;
+    a += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+  }
+  return a;
+}
+Rect Bounds(const UiMesh& m) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const UiVertex& v : m.vertices) {
+    x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+struct FillCase {
+  const char* what;
+  FillMethod method;
+  int origin;
+  bool clockwise;
+  float amount;
+  float expectShare;  // of the rect's area
+  Rect expectBounds;  // in the 200 x 200 rect at (-100, -100)
+};
+
+class FilledImages : public UiTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FilledImages, CoverTheirShareOfTheRect) {
+  const FillCase& k = GetParam();
+  GameObject* go = World::Get().CreateGameObject("Gauge");
+  auto* im = go->AddComponent<Image>();
+  im->type = ImageType::Filled;
+  im->fillMethod = k.method;
+  im->fillOrigin = k.origin;
+  im->fillClockwise = k.clockwise;
+  im->set_fillAmount(k.amount);
+  UiMesh mesh;
+  const Rect rect{-100, -100, 200, 200};
+  BuildImageMesh(*im, rect, {}, mesh);
+  EXPECT_NEAR(Area(mesh) / (200 * 200), k.expectShare, 1e-4f);
+  if (k.expectShare > 0) {
+    Rect b = Bounds(mesh);
+    ExpectRect(b, k.expectBounds.x, k.expectBounds.y, k.expectBounds.width, k.expectBounds.height);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FilledImages,
+    ::testing::Values(
+        FillCase{"left quarter", FillMethod::Horizontal, 0, true, 0.25f, 0.25f, {-100, -100, 50, 200}},
+        FillCase{"from the right", FillMethod::Horizontal, 1, true, 0.25f, 0.25f, {50, -100, 50, 200}},
+        FillCase{"bottom 60", FillMethod::Vertical, 0, true, 0.6f, 0.6f, {-100, -100, 200, 120}},
+        FillCase{"from the top", FillMethod::Vertical, 1, true, 0.5f, 0.5f, {-100, 0, 200, 100}},
+        FillCase{"clamped above 1", FillMethod::Horizontal, 0, true, 7.0f, 1.0f, {-100, -100, 200, 200}},
+        FillCase{"empty", FillMethod::Horizontal, 0, true, 0.0f, 0.0f, {}},
+        FillCase{"radial eighth", FillMethod::Radial360, 0, true, 0.125f, 0.125f, {-100, -100, 100, 100}},
+        FillCase{"radial quarter clockwise", FillMethod::Radial360, 0, true, 0.25f, 0.25f, {-100, -100, 100, 100}},
+        FillCase{
+            "radial quarter counter-clockwise", FillMethod::Radial360, 0, false, 0.25f, 0.25f, {0, -100, 100, 100}},
+        FillCase{"radial half from the top", FillMethod::Radial360, 2, true, 0.5f, 0.5f, {0, -100, 100, 200}},
+        FillCase{"radial seven eighths", FillMethod::Radial360, 0, true, 0.875f, 0.875f, {-100, -100, 200, 200}},
+        FillCase{"radial full", FillMethod::Radial360, 0, true, 1.0f, 1.0f, {-100, -100, 200, 200}}),
+    [](const auto& p) {
+      std::string s = p.param.what;
+      for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return s;
+    });
+
+TEST_F(UiTest, SlicedImagesKeepTheirCorners) {
+  GameObject* go = World::Get().CreateGameObject("Frame");
+  auto* im = go->AddComponent<Image>();
+  im->type = ImageType::Sliced;
+  im->border = {20, 10, 30, 40};
+  UiMesh mesh;
+  BuildImageMesh(*im, {0, 0, 300, 100}, {64, 64}, mesh);
+  ASSERT_EQ(mesh.vertices.size(), 9u * 6);
+  EXPECT_NEAR(Area(mesh), 300 * 100, 1e-2f);
+  // The bottom-left piece is the left and bottom borders, with their part of the picture.
+  Rect corner = Bounds(UiMesh{{mesh.vertices.begin(), mesh.vertices.begin() + 6}});
+  ExpectRect(corner, 0, 0, 20, 10);
+  EXPECT_NEAR(mesh.vertices[2].uv.x, 20 / 64.0f, 1e-6f);
+  EXPECT_NEAR(mesh.vertices[2].uv.y, 1 - 10 / 64.0f, 1e-6f);
+
+  im->fillCenter = false;
+  BuildImageMesh(*im, {0, 0, 300, 100}, {64, 64}, mesh);
+  EXPECT_EQ(mesh.vertices.size(), 8u * 6);
+
+  // Smaller than its borders: they shrink together and nothing turns inside out.
+  im->fillCenter = true;
+  BuildImageMesh(*im, {0, 0, 25, 25}, {64, 64}, mesh);
+  EXPECT_NEAR(Area(mesh), 25 * 25, 1e-2f);
+  ExpectRect(Bounds(mesh), 0, 0, 25, 25);
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

@@ -41,13 +41,14 @@ void MeshRenderer::Resolve() const {
   if (_shared) return;
   _shared = _asset->MaterialOf(_mesh);
   // Document overrides make a material of this renderer's own from the start.
-  if (!_texture.empty() || _color.r >= 0) {
+  if (!_texture.empty() || _color.r >= 0 || _unlit) {
     auto own = std::make_shared<Material>(*_shared);
     if (_texture.rfind(kRenderTexturePrefix, 0) == 0)
       own->SetTexture(RenderTexture::Named(_texture.substr(std::string(kRenderTexturePrefix).size())));
     else if (!_texture.empty())
       own->SetTexture(_texture);
     if (_color.r >= 0) own->set_color(_color);
+    if (_unlit) own->mutableDef().toon = false;
     _shared = std::move(own);
   }
 }

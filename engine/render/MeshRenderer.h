@@ -2,7 +2,8 @@
 // Draws one mesh of a model with the object's world transform. Documents name
 // the model by resource path and the mesh by index ("model", "mesh"), or a
 // built-in "primitive" ("Quad", "Cube"); "texture" replaces the material's
-// texture (a PNG path, or "RenderTexture/<name>" for a named render texture).
+// texture (a PNG path, or "RenderTexture/<name>" for a named render texture),
+// "color" its colour and "unlit" its lighting.
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class MeshRenderer : public Behaviour {
   ~MeshRenderer() override;
 
   void Serialize(Archive& ar) override {
-    ar("model", _model)("mesh", _mesh)("primitive", _primitive)("texture", _texture)("color", _color);
+    ar("model", _model)("mesh", _mesh)("primitive", _primitive)("texture", _texture)("color", _color)("unlit", _unlit);
   }
 
   void SetMesh(const std::string& modelPath, int meshIndex);
@@ -46,6 +47,7 @@ class MeshRenderer : public Behaviour {
   std::string _primitive;
   std::string _texture;
   Color _color{-1, -1, -1, -1};  // negative = keep the material's colour
+  bool _unlit = false;           // true: colour * texture, no lighting (screens, render-texture quads)
 
   mutable bool _resolved = false;
   mutable std::shared_ptr<const ModelAsset> _asset;

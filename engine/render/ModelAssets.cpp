@@ -96,6 +96,7 @@ std::shared_ptr<const ModelAsset> ModelAssets::Primitive(const std::string& name
   MaterialData mat;
   mat.name = name;
   mat.lineWidth = 0;
+  mat.doubleSided = name == "Quad";  // a flat screen is seen from either side
   data->materials.push_back(mat);
   slot = Wrap(key, std::move(data));
   return slot;

@@ -8,9 +8,15 @@
 
 namespace pomra {
 
-void ButtonCommon::OnPointerDown(engine::ui::PointerEventData&) { Press(); }
+void ButtonCommon::OnPointerDown(engine::ui::PointerEventData& e) {
+  Selectable::OnPointerDown(e);
+  Press();
+}
 
-void ButtonCommon::OnPointerUp(engine::ui::PointerEventData&) { Release(); }
+void ButtonCommon::OnPointerUp(engine::ui::PointerEventData& e) {
+  Selectable::OnPointerUp(e);
+  Release();
+}
 
 void ButtonCommon::OnPointerClick(engine::ui::PointerEventData& e) {
   ClickSource source;
@@ -22,7 +28,7 @@ void ButtonCommon::OnPointerClick(engine::ui::PointerEventData& e) {
 }
 
 bool ButtonCommon::Click(const ClickSource& source) {
-  if (!interactable || !isActiveAndEnabled()) return false;
+  if (!IsInteractable()) return false;
   // A second finger landing on another button must not click it as well.
   if (source.touchCount >= 2 && !(source.pointerId == FIRST_FINGER_ID && source.pointerIsTouch)) return false;
   if (UILock::IsLock()) return false;
@@ -36,7 +42,7 @@ bool ButtonCommon::Click(const ClickSource& source) {
 }
 
 void ButtonCommon::Press() {
-  if (!interactable || !isActiveAndEnabled()) return;
+  if (!IsInteractable()) return;
   isPressing = true;
   if (_gradingWithChild) SetPressedLook(true);
 }
@@ -61,6 +67,7 @@ void ButtonCommon::Update() {
 
 void ButtonCommon::OnDisable() {
   // A button switched off mid-press is let go, so it does not come back held.
+  Selectable::OnDisable();
   Release();
 }
 
@@ -89,7 +96,7 @@ void ButtonCommon::SetPressedLook(bool pressed) {
 }
 
 void ButtonCommon::SetInteractableWithColor(bool isInteractable, bool colorOnly, bool allChilds) {
-  if (!colorOnly) interactable = isInteractable;
+  if (!colorOnly) set_interactable(isInteractable);
   const engine::Color color = isInteractable ? engine::Color::white() : NOT_INTERACTABLE;
   if (allChilds) {
     std::vector<engine::ui::Graphic*> graphics;

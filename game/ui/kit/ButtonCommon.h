@@ -9,15 +9,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiBehaviour.h"
+#include "engine/ui/Selectable.h"
 #include "game/audio/SoundDefine.h"
 
 namespace pomra {
 
-class ButtonCommon : public engine::ui::UiBehaviour,
-                     public engine::ui::IPointerDownHandler,
-                     public engine::ui::IPointerUpHandler,
-                     public engine::ui::IPointerClickHandler {
+class ButtonCommon : public engine::ui::Selectable, public engine::ui::IPointerClickHandler {
   ENGINE_COMPONENT(ButtonCommon)
  public:
   static constexpr float LONG_PRESS_INTERVAL = 0.7f;  // seconds held before a long touch
@@ -32,8 +29,9 @@ class ButtonCommon : public engine::ui::UiBehaviour,
     bool pointerIsTouch = false;   // a finger with pointerId is among them
   };
 
-  bool interactable = true;
-  engine::Ref<engine::ui::Graphic> targetGraphic;  // the button's own picture
+  // The greyed look is ours (SetInteractableWithColor), not the engine's tint.
+  ButtonCommon() { transition = engine::ui::SelectableTransition::None; }
+
   engine::Color NOT_INTERACTABLE{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f};
   std::function<void()> _onClickCallback;
   SoundDefine::SeType _clickSe = SoundDefine::SeType::Button2;
@@ -46,8 +44,9 @@ class ButtonCommon : public engine::ui::UiBehaviour,
   bool isPressing = false;
 
   void Serialize(engine::Archive& ar) override {
-    ar("interactable", interactable)("targetGraphic", targetGraphic)("NOT_INTERACTABLE", NOT_INTERACTABLE)(
-        "_clickSe", _clickSe)("_text", _text)("_gradingWithChild", _gradingWithChild);
+    Selectable::Serialize(ar);
+    ar("NOT_INTERACTABLE", NOT_INTERACTABLE)("_clickSe", _clickSe)("_text", _text)("_gradingWithChild",
+                                                                                   _gradingWithChild);
   }
 
   void SetClickCallback(std::function<void()> callback) { _onClickCallback = std::move(callback); }

@@ -12,15 +12,10 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundDefine.h"
 #include "game/frame/GameComponents.h"
@@ -94,13 +89,7 @@ class GameUiTest : public ::testing::Test {
   virtual bool WithSounds() const { return true; }
 
   static void RegisterTypes() {
-    using engine::ComponentTypes;
-    ComponentTypes::Register<engine::ui::Canvas>();
-    ComponentTypes::Register<engine::ui::RectTransform>();
-    ComponentTypes::Register<engine::ui::CanvasGroup>();
-    ComponentTypes::Register<engine::ui::Image>();
-    ComponentTypes::Register<engine::ui::Text>();
-    ComponentTypes::Register<engine::ui::Outline>();
+    engine::ui::RegisterUiComponents();
     RegisterGameComponents();
     RegisterGameUiComponents();
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "game/ui/kit/ITabGroupPanel.h"

@@ -44,6 +44,11 @@ class Font {
 
   // The atlas on `renderer`, with every change uploaded.
   TextureHandle Texture(Renderer& renderer);
+  // Drops the GPU copy (its renderer is gone); the next Texture() makes a new one.
+  void ForgetTexture() {
+    _owner = nullptr;
+    _texture = {};
+  }
   // How often the atlas filled up and started over (glyphs then re-rasterise).
   int atlasResets() const { return _resets; }
   const std::vector<uint8_t>& atlasPixels() const { return _atlas; }

@@ -1,6 +1,7 @@
 #include "engine/ui/Joystick.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -17,7 +18,11 @@ void Show(RectTransform* rt, bool shown) {
 }  // namespace
 
 Vector2 Joystick::Direction() const {
-  Vector2 d = isHeld() ? _input : _keyboard;
+  Vector2 d = _input;
+  if (!isHeld()) {
+    d = _keyboard;
+    if (readInputModule) d += Input::moveAxis() + Input::virtualStick();
+  }
   d = ClampMagnitude(d, 1);
   return d.magnitude() < deadZone ? Vector2{} : d;
 }

@@ -5,8 +5,8 @@
 // base to where the finger lands and, with hideWhenReleased, shows it only
 // while held; a fixed one stays put. Direction() is the knob's offset over
 // the base's radius: magnitude 0..1, zero inside the dead zone and after
-// release. The keyboard can steer it too (SetKeyboardDirection) while no
-// finger is on it.
+// release. While no finger is on it, the keys and sticks of engine/input
+// (moveAxis, the scripted virtual stick) and SetKeyboardDirection steer it.
 
 #include "engine/ui/UiBehaviour.h"
 
@@ -21,10 +21,11 @@ class Joystick : public UiBehaviour, public IPointerDownHandler, public IDragHan
   float deadZone = 0;     // magnitudes below this read as 0
   bool fixedPosition = false;
   bool hideWhenReleased = true;  // floating only
+  bool readInputModule = true;   // false: only fingers and SetKeyboardDirection
 
   void Serialize(Archive& ar) override {
     ar("background", background)("handle", handle)("handleRange", handleRange)("deadZone", deadZone)(
-        "fixedPosition", fixedPosition)("hideWhenReleased", hideWhenReleased);
+        "fixedPosition", fixedPosition)("hideWhenReleased", hideWhenReleased)("readInputModule", readInputModule);
   }
 
   Vector2 Direction() const;

@@ -1,8 +1,8 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/GameObject.h"
-
 #include <algorithm>
+
+#include "engine/core/GameObject.h"
 
 namespace engine::ui {
 

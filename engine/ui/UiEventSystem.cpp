@@ -5,7 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiTextures.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine::ui {
@@ -76,6 +80,44 @@ void InstallUiSystem() {
   static UiEventSystem system;
   Instance() = &system;
   World::Get().AddSystem(&system);
+  system.HookRenderSystem();
+}
+
+void UiEventSystem::HookRenderSystem() {
+  RenderSystem* rs = RenderSystem::Get();
+  if (_drawHooked || !rs) return;
+  _drawHooked = true;
+  rs->AddUiPass([this](Renderer& r) {
+    // A new renderer knows none of the textures made on the last one.
+    if (RenderSystem* now = RenderSystem::Get(); now && now->epoch() != _drawEpoch) {
+      _drawEpoch = now->epoch();
+      UiTextures::Clear();
+      if (Font* f = Font::Default()) f->ForgetTexture();
+    }
+    DrawCanvases(r);
+  });
+}
+
+void UiEventSystem::Update(float dt) {
+  HookRenderSystem();
+  if (!readInputModule) return;
+  for (const PointerEvent& e : Input::pointerEvents()) {
+    UiPointerEvent::Phase phase;
+    switch (e.phase) {
+      case PointerPhase::Down:
+        phase = UiPointerEvent::Down;
+        break;
+      case PointerPhase::Move:
+        phase = UiPointerEvent::Move;
+        break;
+      case PointerPhase::Up:
+        phase = UiPointerEvent::Up;
+        break;
+      default:
+        continue;
+    }
+    Feed({e.pointerId, e.position, phase});
+  }
 }
 
 void UiInput::Feed(const UiPointerEvent& e) {

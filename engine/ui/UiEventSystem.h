@@ -7,6 +7,10 @@
 // moved `dragThreshold` pixels from where it went down. A drag that starts
 // on something other than the pressed object (a list under a button) ends
 // that press without a click.
+//
+// Each frame (the systems' Update) the pointer events of engine/input are
+// fed in, and the canvases are handed to the render system's UI pass once it
+// exists. UiInput::Feed takes events from elsewhere (tests, tools).
 
 #include <map>
 
@@ -17,14 +21,14 @@ namespace engine::ui {
 
 struct UiPointerEvent {
   enum Phase { Down, Move, Up };
-  int pointerId = 0;  // touches 0, 1, ...; the mouse is kMousePointerId
+  int pointerId = 0;  // the mouse is kMousePointerId, fingers 1, 2, ...
   Vector2 screenPos;  // screen pixels, top-left origin, y down
   Phase phase = Down;
 };
 
 class UiEventSystem final : public WorldSystem {
  public:
-  static constexpr int kMousePointerId = -1;  // hovers: no exit when released
+  static constexpr int kMousePointerId = 0;  // hovers: no exit when released
 
   // Null until InstallUiSystem() has run.
   static UiEventSystem* Get();
@@ -33,7 +37,12 @@ class UiEventSystem final : public WorldSystem {
   // Forgets every pointer (after the world was reset, or on focus loss).
   void ResetPointers();
 
-  float dragThreshold = 10;  // screen pixels
+  float dragThreshold = 10;     // screen pixels
+  bool readInputModule = true;  // false: only UiInput::Feed delivers pointers
+
+  void Update(float dt) override;
+  // Puts DrawCanvases into the render system's UI pass, once it exists.
+  void HookRenderSystem();
 
   int pointerDownCount() const { return static_cast<int>(_pointers.size()); }
   bool IsPointerDown(int pointerId) const { return _pointers.count(pointerId) != 0; }
@@ -50,7 +59,9 @@ class UiEventSystem final : public WorldSystem {
  private:
   void Enter(PointerEventData& p, GameObject* hit);
   std::map<int, PointerEventData> _pointers;
-  Ref<GameObject> _hover;  // the mouse's hovered object while no button is down
+  Ref<GameObject> _hover;
+  uint64_t _drawEpoch = 0;
+  bool _drawHooked = false;  // the mouse's hovered object while no button is down
   Vector2 _hoverPos;
 };
 

@@ -74,6 +74,15 @@ TEST_F(JoystickTest, KeyboardSteersWhileNoFingerDoes) {
   EXPECT_EQ(stick->Direction(), Vector2{});
 }
 
+TEST_F(JoystickTest, ScriptedStickOfTheInputModuleSteersIt) {
+  Joystick* stick = Make();
+  Input::InjectVirtualStick({0, 1});
+  Application::Frame();
+  EXPECT_NEAR(stick->Direction().y, 1.0f, 1e-5f);
+  stick->readInputModule = false;
+  EXPECT_EQ(stick->Direction(), Vector2{});
+}
+
 TEST_F(JoystickTest, DeadZoneReadsAsZero) {
   Joystick* stick = Make();
   stick->deadZone = 0.2f;

@@ -161,6 +161,7 @@ TEST_F(Pointers, PressTimingIsAvailableWhileHeld) {
   Down(center(), 3);
   for (int i = 0; i < 15; ++i) Application::Frame();
   EXPECT_TRUE(UiEventSystem::Get()->IsPointerDown(3));
+  EXPECT_FALSE(UiEventSystem::Get()->IsPointerDown(1));
   EXPECT_NEAR(UiEventSystem::Get()->PressDuration(3), 0.5f, 1e-4f);
   EXPECT_NEAR(Time::unscaledTime() - button->pressStartTime(), 0.5, 1e-4);
   Up(center(), 3);
@@ -168,12 +169,35 @@ TEST_F(Pointers, PressTimingIsAvailableWhileHeld) {
 }
 
 TEST_F(Pointers, TwoFingersAreTrackedApart) {
-  Down(center(), 0);
-  Down({5, 5}, 1);
+  Down(center(), 1);
+  Down({5, 5}, 2);
   EXPECT_EQ(UiEventSystem::Get()->pointerDownCount(), 2);
-  Up({5, 5}, 1);
+  Up({5, 5}, 2);
   EXPECT_EQ(clicks, 0);
-  Up(center(), 0);
+  Up(center(), 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointers, TheMouseHoversAndStaysEnteredAfterAClick) {
+  auto* rec = button->gameObject()->AddComponent<Recorder>();
+  const int mouse = UiEventSystem::kMousePointerId;
+  Move({5, 5}, mouse);
+  Move(center(), mouse);
+  EXPECT_EQ(rec->log, std::vector<std::string>{"enter"});
+  Tap(center(), mouse);
+  EXPECT_EQ(rec->log, (std::vector<std::string>{"enter", "down", "up", "click"}));
+  Move({5, 5}, mouse);
+  EXPECT_EQ(rec->log.back(), "exit");
+}
+
+TEST_F(Pointers, TapsFromTheInputModuleArriveEachFrame) {
+  Input::InjectPointer(1, PointerPhase::Down, center());
+  Application::Frame();
+  EXPECT_TRUE(button->isPressed());
+  Input::InjectPointer(1, PointerPhase::Up, center());
+  Application::Frame();
+  EXPECT_EQ(clicks, 1);
+  Application::Frame();
   EXPECT_EQ(clicks, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
@@ -21,6 +22,7 @@ class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Application::Reset();
+    Input::Reset();
     Screen::SetDeviceSize(1080, 1920);
     RegisterUiComponents();
     InstallUiSystem();
@@ -29,6 +31,7 @@ class UiTest : public ::testing::Test {
   void TearDown() override {
     UiEventSystem::Get()->ResetPointers();
     Application::Reset();
+    Input::Reset();
     Screen::SetDeviceSize(1080, 1920);
   }
 
@@ -51,10 +54,11 @@ class UiTest : public ::testing::Test {
   }
   // Screen pixels of a canvas point (canvas units, origin bottom-left).
   static Vector2 ScreenOf(const Canvas* c, Vector2 canvasPos) { return c->CanvasToScreen(canvasPos); }
-  static void Down(Vector2 px, int id = 0) { UiInput::Feed({id, px, UiPointerEvent::Down}); }
-  static void Move(Vector2 px, int id = 0) { UiInput::Feed({id, px, UiPointerEvent::Move}); }
-  static void Up(Vector2 px, int id = 0) { UiInput::Feed({id, px, UiPointerEvent::Up}); }
-  static void Tap(Vector2 px, int id = 0) {
+  // Fingers by default (ids from 1); the mouse is UiEventSystem::kMousePointerId.
+  static void Down(Vector2 px, int id = 1) { UiInput::Feed({id, px, UiPointerEvent::Down}); }
+  static void Move(Vector2 px, int id = 1) { UiInput::Feed({id, px, UiPointerEvent::Move}); }
+  static void Up(Vector2 px, int id = 1) { UiInput::Feed({id, px, UiPointerEvent::Up}); }
+  static void Tap(Vector2 px, int id = 1) {
     Down(px, id);
     Up(px, id);
   }

@@ -25,7 +25,8 @@ int Depth(const ModelData& m, int node) {
   return d;
 }
 
-Json NodeDocument(const ModelData& m, int index, const std::string& path) {
+// `extraLevels`: levels between the model's own roots and the copy's root (0 or 1).
+Json NodeDocument(const ModelData& m, int index, const std::string& path, int extraLevels, int rootNode) {
   const NodeData& n = m.nodes[index];
   Json j;
   j["name"] = n.name;
@@ -42,13 +43,14 @@ Json NodeDocument(const ModelData& m, int index, const std::string& path) {
     c["mesh"] = n.mesh;
     if (skinned) {
       c["skin"] = n.skin;
-      c["rootLevels"] = Depth(m, index) + 1;  // up to the copy's root, above the model's own roots
+      c["rootLevels"] = Depth(m, index) + extraLevels;  // up to the copy's root
+      c["rootNode"] = rootNode;
     }
     j["components"] = Json::array({c});
   }
   Json children = Json::array();
   for (size_t i = index + 1; i < m.nodes.size(); ++i)
-    if (m.nodes[i].parent == index) children.push_back(NodeDocument(m, static_cast<int>(i), path));
+    if (m.nodes[i].parent == index) children.push_back(NodeDocument(m, static_cast<int>(i), path, extraLevels, rootNode));
   if (!children.empty()) j["children"] = std::move(children);
   return j;
 }
@@ -58,14 +60,26 @@ std::string FileStem(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool IsIdentity(const NodeData& n) {
+  return n.position == Vector3::zero() && n.rotation == Quaternion::identity() && n.scale == Vector3::one();
+}
+
 }  // namespace
 
 std::string ModelTemplateDocument(const ModelData& model, const std::string& resourcePath) {
+  // A model with one unmoved root node (the usual export) is copied as that
+  // node, so names are not doubled ("body0000/body0000/Hips"); otherwise a
+  // root named after the file holds the model's roots.
+  int roots = 0, firstRoot = -1;
+  for (size_t i = 0; i < model.nodes.size(); ++i)
+    if (model.nodes[i].parent < 0 && roots++ == 0) firstRoot = static_cast<int>(i);
+  if (roots == 1 && IsIdentity(model.nodes[firstRoot]) && model.nodes[firstRoot].mesh < 0)
+    return NodeDocument(model, firstRoot, resourcePath, 0, firstRoot).dump();
   Json root;
   root["name"] = FileStem(resourcePath);
   Json children = Json::array();
   for (size_t i = 0; i < model.nodes.size(); ++i)
-    if (model.nodes[i].parent < 0) children.push_back(NodeDocument(model, static_cast<int>(i), resourcePath));
+    if (model.nodes[i].parent < 0) children.push_back(NodeDocument(model, static_cast<int>(i), resourcePath, 1, -1));
   root["children"] = std::move(children);
   return root.dump();
 }

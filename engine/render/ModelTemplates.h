@@ -3,7 +3,8 @@
 //   Resources::Load<Template>("Models/Player/Body/body0000")
 // finds the model's .glb and gives a template whose copy is the model's node
 // tree as GameObjects, under one root named after the file. Node names are
-// kept (the game binds bones and finds "quon_face" by name); mesh nodes carry
+// kept (the game binds bones and finds "quon_face" by name; a model whose one
+// root node is unmoved is copied as that node); mesh nodes carry
 // a MeshRenderer, or a SkinnedMeshRenderer when the mesh is skinned or has
 // blend shapes. Only CPU data is loaded: it works headless.
 

@@ -17,10 +17,12 @@ SkinnedMeshRenderer::BlendShapeSource& Source() {
   return s;
 }
 
-// Node path from the model's root, e.g. "Hips/Spine/Chest"; empty for a root node itself.
-std::string NodePath(const ModelData& m, int node) {
+// Node path below `top` (the node the copy's root stands for, -1 = above the
+// model's roots), e.g. "Hips/Spine/Chest"; empty for `top` itself.
+std::string NodePath(const ModelData& m, int node, int top) {
   std::string path;
-  for (int n = node; n >= 0; n = m.nodes[n].parent) path = m.nodes[n].name + (path.empty() ? "" : "/") + path;
+  for (int n = node; n >= 0 && n != top; n = m.nodes[n].parent)
+    path = m.nodes[n].name + (path.empty() ? "" : "/") + path;
   return path;
 }
 }  // namespace
@@ -68,7 +70,7 @@ void SkinnedMeshRenderer::BindBones() {
   if (!a || _skin < 0 || _skin >= static_cast<int>(a->data->skins.size())) return;
   for (int joint : a->data->skins[_skin].joints) {
     Transform* t = joint >= 0 && joint < static_cast<int>(a->data->nodes.size())
-                       ? root->Find(NodePath(*a->data, joint))
+                       ? (joint == _rootNode ? root : root->Find(NodePath(*a->data, joint, _rootNode)))
                        : nullptr;
     _bones.push_back(t);
     _boneIds.push_back(t ? t->id() : ObjectId{});

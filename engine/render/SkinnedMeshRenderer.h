@@ -1,7 +1,8 @@
 #pragma once
 // A mesh bent by the joints of its model and shaped by blend shapes. The
 // bones are the Transforms of the model's joint nodes in the same model copy
-// (found by node path from the model's root, `rootLevels` above this object),
+// (found by node path from the copy's root, `rootLevels` above this object;
+// `rootNode` is the model node that root stands for, -1 when it holds several),
 // so anything that moves those Transforms (the Animator) poses the mesh.
 //
 // Blend-shape weights are in percent (0..100). Each frame, before drawing,
@@ -29,7 +30,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   void Serialize(Archive& ar) override {
     MeshRenderer::Serialize(ar);
-    ar("skin", _skin)("rootLevels", _rootLevels);
+    ar("skin", _skin)("rootLevels", _rootLevels)("rootNode", _rootNode);
   }
 
   int blendShapeCount() const;
@@ -52,6 +53,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   int _skin = -1;
   int _rootLevels = 1;
+  int _rootNode = -1;  // model node the copy's root is, -1 = a root above the model's own
   bool _bound = false;
   std::vector<Transform*> _bones;
   std::vector<ObjectId> _boneIds;

@@ -20,15 +20,28 @@ GameObject* Spawn(const std::string& path) {
   return t ? t->Instantiate() : nullptr;
 }
 
-TEST_F(ModelTemplateTest, CopyKeepsNodeNamesUnderARootNamedAfterTheFile) {
+TEST_F(ModelTemplateTest, CopyIsTheModelsOneRootNodeWithNamesKept) {
   GameObject* go = Spawn("Models/Test/rig");
   ASSERT_NE(go, nullptr);
-  EXPECT_EQ(go->name(), "rig");
+  EXPECT_EQ(go->name(), "Armature");
   Transform* t = go->transform();
-  ASSERT_NE(t->Find("Armature/Hips/Head"), nullptr);
-  ASSERT_NE(t->Find("Armature/quon_face"), nullptr);
-  ASSERT_NE(t->Find("Armature/Hips/gun"), nullptr);
-  EXPECT_EQ(t->Find("Armature/Hips")->localPosition().y, 1.0f);
+  ASSERT_NE(t->Find("Hips/Head"), nullptr);
+  ASSERT_NE(t->Find("quon_face"), nullptr);
+  ASSERT_NE(t->Find("Hips/gun"), nullptr);
+  EXPECT_EQ(t->Find("Hips")->localPosition().y, 1.0f);
+}
+
+TEST_F(ModelTemplateTest, SeveralRootsGoUnderARootNamedAfterTheFile) {
+  ModelData m = testing::RigModel();
+  m.nodes[0].position = {0, 0, 1};  // a moved root is kept as a node of its own
+  ASSERT_EQ(SaveGltf(m, Dir() + "/Models/Test/moved.glb"), "");
+  GameObject* go = Spawn("Models/Test/moved");
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->name(), "moved");
+  ASSERT_NE(go->transform()->Find("Armature/quon_face"), nullptr);
+  auto* face = go->transform()->FindDeep("quon_face")->gameObject()->GetComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(face->rootBone(), go->transform());
+  EXPECT_EQ(face->bones().at(0), go->transform()->Find("Armature/Hips"));
 }
 
 TEST_F(ModelTemplateTest, MeshNodesCarryTheMatchingRenderer) {
@@ -50,8 +63,8 @@ TEST_F(ModelTemplateTest, BonesAreTheJointsOfTheSameCopy) {
   auto* face = a->transform()->FindDeep("quon_face")->gameObject()->GetComponent<SkinnedMeshRenderer>();
   const auto& bones = face->bones();
   ASSERT_EQ(bones.size(), 2u);
-  EXPECT_EQ(bones[0], a->transform()->Find("Armature/Hips"));
-  EXPECT_EQ(bones[1], a->transform()->Find("Armature/Hips/Head"));
+  EXPECT_EQ(bones[0], a->transform()->Find("Hips"));
+  EXPECT_EQ(bones[1], a->transform()->Find("Hips/Head"));
   EXPECT_EQ(face->rootBone(), a->transform());
 }
 
@@ -68,7 +81,7 @@ TEST_F(ModelTemplateTest, PosingAJointMovesTheBoneMatrixFromBindPose) {
   // At bind pose the bone matrices are the identity; the copy's placement is in `model`.
   EXPECT_NEAR(bones[1].at(1, 3), 0.0f, 1e-5f);
   EXPECT_NEAR(model.at(0, 3), 5.0f, 1e-5f);
-  go->transform()->Find("Armature/Hips/Head")->set_localPosition({0, 0.75f, 0});
+  go->transform()->Find("Hips/Head")->set_localPosition({0, 0.75f, 0});
   ASSERT_TRUE(face->PrepareDraw(model, bones, weights));
   EXPECT_NEAR(bones[1].at(1, 3), 0.25f, 1e-5f);
   EXPECT_NEAR(bones[0].at(1, 3), 0.0f, 1e-5f);
@@ -138,7 +151,7 @@ TEST_F(ModelTemplateTest, SceneDocumentsNestModelsAsTemplates) {
   ASSERT_NE(t, nullptr);
   GameObject* go = t->Instantiate(nullptr, &errors);
   ASSERT_NE(go, nullptr) << (errors.empty() ? "" : errors[0]);
-  EXPECT_NE(go->transform()->Find("Body/Armature/quon_face"), nullptr);
+  EXPECT_NE(go->transform()->Find("Body/quon_face"), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -51,13 +52,21 @@ void HorizontalOrVerticalLayoutGroup::Arrange(bool vertical) {
   }
 }
 
-void GridLayoutGroup::SetLayout() {
+Vector2 HorizontalOrVerticalLayoutGroup::Preferred(bool vertical) const {
   std::vector<RectTransform*> kids;
   Children(kids);
-  if (kids.empty()) return;
-  Rect r = RectOf(gameObject());
-  float innerW = r.width - padding.left - padding.right, innerH = r.height - padding.top - padding.bottom;
-  int n = static_cast<int>(kids.size());
+  float along = 0, across = 0;
+  for (RectTransform* k : kids) {
+    Vector2 s = k->rect().size();
+    along += vertical ? s.y : s.x;
+    across = std::max(across, vertical ? s.x : s.y);
+  }
+  if (!kids.empty()) along += spacing * static_cast<float>(kids.size() - 1);
+  Vector2 size = vertical ? Vector2{across, along} : Vector2{along, across};
+  return {size.x + padding.left + padding.right, size.y + padding.top + padding.bottom};
+}
+
+int GridLayoutGroup::Columns(int n, float innerW) const {
   int cols = 1;
   if (constraint == GridConstraint::FixedColumnCount) {
     cols = std::max(1, constraintCount);
@@ -68,7 +77,53 @@ void GridLayoutGroup::SetLayout() {
     float step = cellSize.x + spacing.x;
     cols = step > 0 ? std::max(1, static_cast<int>(std::floor((innerW + spacing.x) / step))) : 1;
   }
-  cols = std::min(cols, n);
+  return std::max(1, std::min(cols, n));
+}
+
+Vector2 GridLayoutGroup::PreferredSize() const {
+  std::vector<RectTransform*> kids;
+  Children(kids);
+  int n = static_cast<int>(kids.size());
+  if (n == 0) return {padding.left + padding.right, padding.top + padding.bottom};
+  Rect r = RectOf(gameObject());
+  int cols = Columns(n, r.width - padding.left - padding.right);
+  int rows = (n + cols - 1) / cols;
+  return {cols * cellSize.x + (cols - 1) * spacing.x + padding.left + padding.right,
+          rows * cellSize.y + (rows - 1) * spacing.y + padding.top + padding.bottom};
+}
+
+void ContentSizeFitter::SetLayout() {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  Vector2 want;
+  bool known = false;
+  std::vector<LayoutGroup*> groups;
+  gameObject()->GetComponents(groups);
+  for (LayoutGroup* g : groups)
+    if (g->enabled()) {
+      want = g->PreferredSize();
+      known = true;
+      break;
+    }
+  if (!known)
+    if (auto* t = gameObject()->GetComponent<Text>()) {
+      want = {t->preferredWidth(), 0};
+      known = true;
+      if (verticalFit == FitMode::PreferredSize) want.y = t->preferredHeight();
+    }
+  if (!known) return;
+  if (horizontalFit == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(0, want.x);
+  if (verticalFit == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(1, want.y);
+}
+
+void GridLayoutGroup::SetLayout() {
+  std::vector<RectTransform*> kids;
+  Children(kids);
+  if (kids.empty()) return;
+  Rect r = RectOf(gameObject());
+  float innerW = r.width - padding.left - padding.right, innerH = r.height - padding.top - padding.bottom;
+  int n = static_cast<int>(kids.size());
+  int cols = Columns(n, innerW);
   int rows = (n + cols - 1) / cols;
   float gridW = cols * cellSize.x + (cols - 1) * spacing.x, gridH = rows * cellSize.y + (rows - 1) * spacing.y;
   Vector2 a = AnchorFraction(childAlignment);

@@ -22,6 +22,8 @@ class LayoutGroup : public UiBehaviour {
 
   void Serialize(Archive& ar) override { ar("padding", padding)("childAlignment", childAlignment); }
   virtual void SetLayout() = 0;
+  // The size the children need, padding included (canvas units).
+  virtual Vector2 PreferredSize() const = 0;
   void Rebuild() { SetLayout(); }
 
  protected:
@@ -46,18 +48,21 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  protected:
   void Arrange(bool vertical);
+  Vector2 Preferred(bool vertical) const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   ENGINE_COMPONENT(HorizontalLayoutGroup)
  public:
   void SetLayout() override { Arrange(false); }
+  Vector2 PreferredSize() const override { return Preferred(false); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   ENGINE_COMPONENT(VerticalLayoutGroup)
  public:
   void SetLayout() override { Arrange(true); }
+  Vector2 PreferredSize() const override { return Preferred(true); }
 };
 
 enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -76,6 +81,24 @@ class GridLayoutGroup : public LayoutGroup {
     ar("cellSize", cellSize)("spacing", spacing)("constraint", constraint)("constraintCount", constraintCount);
   }
   void SetLayout() override;
+  Vector2 PreferredSize() const override;
+
+ private:
+  int Columns(int count, float innerWidth) const;
+};
+
+enum class FitMode { Unconstrained = 0, PreferredSize = 2 };
+
+// Sizes its element to what the content needs: the layout group's children
+// on the same object, or else its text. Lists of cloned entries put one on
+// the scroll view's content so it grows with them.
+class ContentSizeFitter : public UiBehaviour {
+  ENGINE_COMPONENT(ContentSizeFitter)
+ public:
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+  void Serialize(Archive& ar) override { ar("horizontalFit", horizontalFit)("verticalFit", verticalFit); }
+  void SetLayout();
 };
 
 }  // namespace engine::ui

@@ -33,6 +33,7 @@ void RegisterUiComponents() {
   ComponentTypes::Register<HorizontalLayoutGroup>();
   ComponentTypes::Register<VerticalLayoutGroup>();
   ComponentTypes::Register<GridLayoutGroup>();
+  ComponentTypes::Register<ContentSizeFitter>();
   ComponentTypes::Register<Joystick>();
   ComponentTypes::Register<FixedJoystick>();
 }

@@ -100,6 +100,9 @@ void UiEventSystem::HookRenderSystem() {
 
 void UiEventSystem::Update(float dt) {
   HookRenderSystem();
+  // The clock started over (Application::Reset): every pointer went with the world.
+  if (Time::frameCount() < _lastFrame) ResetPointers();
+  _lastFrame = Time::frameCount();
   if (!readInputModule) return;
   for (const PointerEvent& e : Input::pointerEvents()) {
     UiPointerEvent::Phase phase;

@@ -61,6 +61,7 @@ class UiEventSystem final : public WorldSystem {
   std::map<int, PointerEventData> _pointers;
   Ref<GameObject> _hover;
   uint64_t _drawEpoch = 0;
+  int64_t _lastFrame = -1;
   bool _drawHooked = false;  // the mouse's hovered object while no button is down
   Vector2 _hoverPos;
 };

@@ -32,6 +32,7 @@ void Walk(GameObject* go, Inherited in, bool isRoot, std::vector<UiElement>& out
     in.interactable = in.interactable && g->interactable;
     in.blocksRaycasts = in.blocksRaycasts && g->blocksRaycasts;
   }
+  if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) fit->SetLayout();
   std::vector<LayoutGroup*> layouts;
   go->GetComponents(layouts);
   for (LayoutGroup* l : layouts)

@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -164,6 +165,22 @@ TEST_F(RectLayout, GridFillsRowsFromTheTopLeft) {
   g->constraintCount = 2;
   g->Rebuild();
   ExpectRect(cells[2]->canvasBounds(), 0, 1000 - 180, 100, 80);
+}
+
+TEST_F(RectLayout, FittedListContentGrowsWithClonedEntries) {
+  Canvas* c = MakeCanvas();
+  RectTransform* content = MakeRect(c, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+  auto* group = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+  group->spacing = 10;
+  group->padding = {0, 0, 5, 5};
+  content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+  RectTransform* last = nullptr;
+  for (int i = 0; i < 4; ++i) last = MakeRect(content, "Entry", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 100});
+  std::vector<CanvasPass> passes;
+  CollectCanvases(passes);  // what every frame's draw and every tap do first
+  EXPECT_NEAR(content->rect().height, 5 + 4 * 100 + 3 * 10 + 5, 1e-3f);
+  EXPECT_NEAR(content->canvasBounds().y, 1920 - 440, 1e-3f);  // grows downwards from the top
+  EXPECT_NEAR(last->canvasBounds().y, 1920 - 5 - 3 * 110 - 100, 1e-3f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -102,6 +103,50 @@ TEST_F(UiTest, SlicedImagesKeepTheirCorners) {
   BuildImageMesh(*im, {0, 0, 25, 25}, {64, 64}, mesh);
   EXPECT_NEAR(Area(mesh), 25 * 25, 1e-2f);
   ExpectRect(Bounds(mesh), 0, 0, 25, 25);
+}
+
+TEST_F(UiTest, TextMeshHasAQuadPerInkedGlyphAndOutlinesComeFirst) {
+  Canvas* c = MakeCanvas();
+  RectTransform* rt = MakeRect(c, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 200});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->text = "<color=#FF0000>赤</color> 白";  // the space has no ink
+  text->fontSize = 64;
+  UiMesh mesh;
+  text->PopulateMesh(mesh);
+  ASSERT_EQ(mesh.vertices.size(), 2u * 6);
+  EXPECT_EQ(mesh.vertices[0].color, Color::red());
+  EXPECT_EQ(mesh.vertices[6].color, Color::white());
+  ASSERT_NE(text->textureSource().font, nullptr);
+  // Glyph quads lie inside the rect, upper left first.
+  Rect b = Bounds(mesh);
+  EXPECT_GE(b.x, -400);
+  EXPECT_LE(b.y + b.height, 100.01f);
+
+  auto* outline = rt->gameObject()->AddComponent<Outline>();
+  outline->effectColor = Color{0, 0, 0, 0.5f};
+  outline->effectDistance = {3, -3};
+  UiMesh rimmed = mesh;
+  outline->ModifyMesh(rimmed);
+  ASSERT_EQ(rimmed.vertices.size(), mesh.vertices.size() * 5);
+  EXPECT_EQ(rimmed.vertices[0].position, mesh.vertices[0].position + Vector2(3, -3));
+  EXPECT_EQ(rimmed.vertices[0].color, (Color{0, 0, 0, 0.5f}));
+  // The text itself is drawn last, over its rim.
+  EXPECT_EQ(rimmed.vertices[4 * 12].position, mesh.vertices[0].position);
+  EXPECT_EQ(rimmed.vertices[4 * 12].color, Color::red());
+}
+
+TEST_F(UiTest, RawImageShowsThePartOfTheTextureItIsTold) {
+  Canvas* c = MakeCanvas();
+  RectTransform* rt = MakeRect(c, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+  auto* raw = rt->gameObject()->AddComponent<RawImage>();
+  raw->uvRect = {0.25f, 0.5f, 0.5f, 0.5f};  // the lower middle of the picture
+  UiMesh mesh;
+  raw->PopulateMesh(mesh);
+  ASSERT_EQ(mesh.vertices.size(), 6u);
+  // First vertex: the bottom-left corner of the quad, at the bottom of the part (v grows downwards).
+  EXPECT_EQ(mesh.vertices[0].position, Vector2(-50, -50));
+  EXPECT_EQ(mesh.vertices[0].uv, Vector2(0.25f, 1.0f));
+  EXPECT_EQ(mesh.vertices[2].uv, Vector2(0.75f, 0.5f));
 }
 
 }  // namespace

@@ -22,9 +22,8 @@ void ButtonCommon::OnPointerClick(engine::ui::PointerEventData& e) {
   ClickSource source;
   source.pointerId = e.pointerId;
   source.touchCount = engine::Input::touchCount();
-  // The UI numbers touches from 0, the input from 1 (its 0 is the mouse).
   for (int i = 0; i < source.touchCount; ++i)
-    if (engine::Input::GetTouch(i).pointerId == e.pointerId + 1) source.pointerIsTouch = true;
+    if (engine::Input::GetTouch(i).pointerId == e.pointerId) source.pointerIsTouch = true;
   Click(source);
 }
 

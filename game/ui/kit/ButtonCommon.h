@@ -18,9 +18,9 @@ class ButtonCommon : public engine::ui::Selectable, public engine::ui::IPointerC
   ENGINE_COMPONENT(ButtonCommon)
  public:
   static constexpr float LONG_PRESS_INTERVAL = 0.7f;  // seconds held before a long touch
-  // The UI's pointer id of the first finger: the one that may click while
-  // several are down.
-  static constexpr int FIRST_FINGER_ID = 0;
+  // Pointer id of the first finger (the UI and the input number fingers from
+  // 1): the one that may click while several are down.
+  static constexpr int FIRST_FINGER_ID = 1;
 
   // Where a click came from and what else touched the screen at the time.
   struct ClickSource {

@@ -2,16 +2,23 @@
 
 #include <cmath>
 
+#include "engine/render/CameraComponent.h"
 #include "game/ui/kit/UILock.h"
 
 namespace pomra {
 
 void InitCanvasTargetCamera(engine::GameObject* owner, engine::ui::Canvas* canvas) {
-  // The canvas draws in camera space already and the engine has no camera
-  // component to point it at or to switch off yet; the shared camera is
-  // still created so that it exists for whoever asks for it.
-  if (!canvas || !owner) return;
+  if (!owner) return;
+  // Canvases draw in one UI pass over every camera's picture, so `canvas`
+  // needs no setting to draw "through the shared camera"; that one must exist.
   CommonUI::Instance();
+  // A screen's own UI camera would draw its scene a second time.
+  for (engine::Transform* child : owner->transform()->children()) {
+    if (auto* camera = child->gameObject()->GetComponentInChildren<engine::Camera>(true)) {
+      camera->set_enabled(false);
+      return;
+    }
+  }
 }
 
 void CommonUI::Awake() {

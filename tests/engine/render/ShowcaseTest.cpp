@@ -1,0 +1,116 @@
+// The model showcase scene: every kind of generated model, an effect, a laser
+// and a render texture. Needs the generated models, so it runs under ctest
+// (POMRA_ASSETS, POMRA_BUILD) and skips elsewhere.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/fx/LineRendererComponent.h"
+#include "engine/fx/ParticleSystemComponent.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/engine/render/ComponentFixture.h"
+#include "tests/engine/render/GlFixture.h"
+
+namespace engine {
+namespace {
+
+class ShowcaseTest : public testing::ComponentTest {
+ protected:
+  void SetUp() override {
+    testing::ComponentTest::SetUp();
+    const char* assets = std::getenv("POMRA_ASSETS");
+    const char* build = std::getenv("POMRA_BUILD");
+    if (!assets || !build) GTEST_SKIP() << "POMRA_ASSETS / POMRA_BUILD not set (run through ctest)";
+    const std::string generated = std::string(build) + "/generated";
+    if (!std::filesystem::exists(generated + "/Models/Player/Body/body0000.glb"))
+      GTEST_SKIP() << "models not generated in " << generated;
+    Resources::SetRoots({assets, generated});
+  }
+
+  bool Load() {
+    if (!Scenes::LoadNow("ModelShowcase")) return false;
+    return World::Get().Find("Player") != nullptr;
+  }
+};
+
+TEST_F(ShowcaseTest, LoadsHeadlessWithEveryPiece) {
+  ASSERT_TRUE(Load());
+  GameObject* player = World::Get().Find("Player");
+  Transform* face = player->transform()->FindDeep("quon_face");
+  ASSERT_NE(face, nullptr);
+  auto* skinned = face->gameObject()->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(skinned, nullptr);
+  EXPECT_EQ(skinned->blendShapeCount(), 26);
+  EXPECT_FALSE(skinned->bones().empty());
+  for (Transform* bone : skinned->bones()) EXPECT_NE(bone, nullptr);
+
+  std::vector<MeshRenderer*> renderers;
+  World::Get().FindObjectsOfType(renderers);
+  for (MeshRenderer* r : renderers) EXPECT_NE(r->meshData(), nullptr) << r->name();
+  EXPECT_GT(renderers.size(), 300u);
+  EXPECT_NE(World::Get().FindObjectOfType<ParticleSystem>(), nullptr);
+  EXPECT_NE(World::Get().FindObjectOfType<LineRenderer>(), nullptr);
+  ASSERT_NE(Camera::main(), nullptr);
+}
+
+class ShowcaseFrameTest : public ShowcaseTest {
+ protected:
+  void SetUp() override {
+    ShowcaseTest::SetUp();
+    if (IsSkipped()) return;
+    Screen::SetDeviceSize(540, 960);
+    RenderConfig cfg;
+    cfg.headless = false;
+    cfg.offscreen = true;
+    std::string error;
+    if (!RenderSystem::Start(cfg, &error)) GTEST_SKIP() << "no OpenGL context: " << error;
+  }
+  void TearDown() override {
+    RenderSystem::Stop();
+    if (auto& gl = testing::SharedGl(); gl.window) gl.window->MakeCurrent();
+    Screen::SetDeviceSize(1080, 1920);
+    ShowcaseTest::TearDown();
+  }
+};
+
+TEST_F(ShowcaseFrameTest, HeroineShowsWhereSheStands) {
+  ASSERT_TRUE(Load());
+  Application::Frame();
+  Renderer* r = RenderSystem::Get()->renderer();
+  Image with = r->ReadPixels();
+  ASSERT_EQ(with.width, 540);
+  ASSERT_EQ(with.height, 960);
+  if (const char* keep = std::getenv("POMRA_SHOWCASE_PNG")) WritePng(keep, with);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < with.height; y += 5)
+    for (int x = 0; x < with.width; x += 5) {
+      uint32_t c;
+      std::memcpy(&c, with.at(x, y), 4);
+      colours.insert(c);
+    }
+  EXPECT_GT(colours.size(), 50u);
+
+  GameObject* player = World::Get().Find("Player");
+  const Vector3 s = Camera::main()->WorldToScreenPoint(player->transform()->position() + Vector3{0, 1.2f, 0});
+  const int px = static_cast<int>(s.x), py = 959 - static_cast<int>(s.y);
+  ASSERT_TRUE(px >= 0 && px < 540 && py >= 0 && py < 960);
+  player->SetActive(false);
+  Application::Frame();
+  Image without = r->ReadPixels();
+  EXPECT_NE(std::memcmp(with.at(px, py), without.at(px, py), 3), 0) << "nothing drawn at " << px << "," << py;
+}
+
+}  // namespace
+}  // namespace engine

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
@@ -90,6 +91,8 @@ class GameUiTest : public ::testing::Test {
 
   static void RegisterTypes() {
     engine::ui::RegisterUiComponents();
+    engine::RegisterAnimComponents();
+    engine::InstallAnimSystem();
     RegisterGameComponents();
     RegisterGameUiComponents();
   }

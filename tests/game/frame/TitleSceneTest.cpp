@@ -70,6 +70,9 @@ TEST_F(TitleSceneTest, ATapLocksForHalfASecondThenChangesScene) {
   ASSERT_TRUE(_button->Click({}));
   EXPECT_TRUE(UILock::IsLock());
   EXPECT_FALSE(_button->Click({}));  // a second tap during the wait does nothing
+  engine::Application::Frame();
+  ASSERT_NE(_title->_animator.get(), nullptr);
+  EXPECT_TRUE(_title->_animator->GetCurrentAnimatorStateInfo().IsName("Title_Start"));
   RunSeconds(0.4);
   EXPECT_FALSE(SceneManager::HasInstance());
   RunSeconds(0.2);

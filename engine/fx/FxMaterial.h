@@ -12,8 +12,8 @@ namespace engine {
 enum class FxBlend : uint8_t { Additive, Alpha };
 
 struct FxMaterial {
-  std::string texture;            // resource path of a PNG ("Textures/Fx/spark"); empty = white
-  Color color = Color::white();   // "_Color": tint multiplied with the vertex colours
+  std::string texture;           // resource path of a PNG ("Textures/Fx/spark"); empty = white
+  Color color = Color::white();  // "_Color": tint multiplied with the vertex colours
   FxBlend blend = FxBlend::Additive;
   int renderQueue = 3000;  // draw order among transparent items; lasers use 3100
   int sortingOrder = 0;    // added to the queue, for fine ordering of one effect's pieces

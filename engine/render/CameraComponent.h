@@ -36,11 +36,11 @@ class Camera : public Behaviour {
   // Every enabled camera on an active object, in creation order.
   static void GetAllCameras(std::vector<Camera*>& out);
 
-  float fieldOfView = 60;         // vertical, degrees
-  float nearClipPlane = 0.3f;     // world units
-  float farClipPlane = 1000;      // world units
+  float fieldOfView = 60;      // vertical, degrees
+  float nearClipPlane = 0.3f;  // world units
+  float farClipPlane = 1000;   // world units
   bool orthographic = false;
-  float orthographicSize = 5;     // half of the view height, world units
+  float orthographicSize = 5;  // half of the view height, world units
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
   uint32_t cullingMask = 0xFFFFFFFFu;  // bit n = draw objects on layer n

@@ -90,8 +90,8 @@ Color Material::GetColor(const std::string& name, Color fallback) const {
 }
 
 bool Material::HasProperty(const std::string& name) const {
-  static const char* kKnown[] = {P::Color,     P::ShadeColor, P::EmissionColor, P::LineColor, P::LineWidth,
-                                 P::Alpha,     P::RampSteps,  P::RenderQueue,   P::MainTexST};
+  static const char* kKnown[] = {P::Color, P::ShadeColor, P::EmissionColor, P::LineColor, P::LineWidth,
+                                 P::Alpha, P::RampSteps,  P::RenderQueue,   P::MainTexST};
   for (const char* k : kKnown)
     if (name == k) return true;
   return _floats.count(name) || _colors.count(name);

@@ -50,7 +50,8 @@ Json NodeDocument(const ModelData& m, int index, const std::string& path, int ex
   }
   Json children = Json::array();
   for (size_t i = index + 1; i < m.nodes.size(); ++i)
-    if (m.nodes[i].parent == index) children.push_back(NodeDocument(m, static_cast<int>(i), path, extraLevels, rootNode));
+    if (m.nodes[i].parent == index)
+      children.push_back(NodeDocument(m, static_cast<int>(i), path, extraLevels, rootNode));
   if (!children.empty()) j["children"] = std::move(children);
   return j;
 }

@@ -72,9 +72,9 @@ void AudioManager::ApplyBgmVolumeRule() {
 void AudioManager::WatchBgmEnd() {
   if (!_bgmFinish) return;
   // A one-shot that ran out stays at its length, stopped: that is its end too.
-  const bool ended = !_audio->HasMusic() || _audio->MusicPosition() > _audio->MusicLength() ||
-                     (!_audio->IsMusicPlaying() && !_audio->IsMusicPaused() &&
-                      _audio->MusicPosition() >= _audio->MusicLength());
+  const bool ended =
+      !_audio->HasMusic() || _audio->MusicPosition() > _audio->MusicLength() ||
+      (!_audio->IsMusicPlaying() && !_audio->IsMusicPaused() && _audio->MusicPosition() >= _audio->MusicLength());
   if (!ended) return;
   auto finish = std::move(_bgmFinish);
   _bgmFinish = nullptr;

@@ -65,7 +65,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   std::unique_ptr<engine::AudioSystem> _audio;
   std::array<SeInfo, MAX_AUDIO_NUM> _seInfoArray{};
   SoundDefine::BgmType _currentBgm = SoundDefine::BgmType::None;
-  float _defaultBgmVolume = 0.1f;  // the music player's start-up volume, 0..1
+  float _defaultBgmVolume = 0.1f;    // the music player's start-up volume, 0..1
   std::function<void()> _bgmFinish;  // the running wait for the end of the track
   bool _isInitialize = false;
 };

@@ -25,8 +25,8 @@ class ButtonCommon : public engine::ui::Selectable, public engine::ui::IPointerC
   // Where a click came from and what else touched the screen at the time.
   struct ClickSource {
     int pointerId = 0;
-    int touchCount = 0;            // fingers on the screen
-    bool pointerIsTouch = false;   // a finger with pointerId is among them
+    int touchCount = 0;           // fingers on the screen
+    bool pointerIsTouch = false;  // a finger with pointerId is among them
   };
 
   // The greyed look is ours (SetInteractableWithColor), not the engine's tint.

@@ -24,7 +24,7 @@ class CommonUI : public UIMonoSingleton<CommonUI> {
   void Serialize(engine::Archive& ar) override {
     UIMonoSingleton<CommonUI>::Serialize(ar);
     ar("_camera", _camera)("_storyRoot", _storyRoot)("_fade", _fade)("_loading", _loading)("_loadingCanvasGroup",
-                                                                                          _loadingCanvasGroup);
+                                                                                           _loadingCanvasGroup);
   }
 
   void Awake() override;
@@ -56,10 +56,10 @@ class CommonUI : public UIMonoSingleton<CommonUI> {
   void SetLoadingAlpha(float alpha);
   void FinishFade(bool toBlack, LoadingType type);
 
-  engine::Ref<engine::GameObject> _camera;     // the UI camera
-  engine::Ref<engine::GameObject> _storyRoot;  // story pages open under this
-  engine::Ref<engine::ui::Graphic> _fade;      // full-screen black image
-  engine::Ref<engine::GameObject> _loading;    // the loading screen
+  engine::Ref<engine::GameObject> _camera;                   // the UI camera
+  engine::Ref<engine::GameObject> _storyRoot;                // story pages open under this
+  engine::Ref<engine::ui::Graphic> _fade;                    // full-screen black image
+  engine::Ref<engine::GameObject> _loading;                  // the loading screen
   engine::Ref<engine::ui::CanvasGroup> _loadingCanvasGroup;  // the loading screen's opacity
 
   bool _isFadeBlackCurrent = false;

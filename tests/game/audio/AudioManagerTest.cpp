@@ -152,7 +152,8 @@ TEST_F(AudioManagerTest, EffectsIgnoreTheMusicSetting) {
 TEST_F(AudioManagerTest, FinishCallbackRunsOnceWhenAOneShotTrackEnds) {
   AudioManager* m = AudioManager::Instance();
   int finished = 0;
-  m->PlayBgm(BgmType::GameOver, [&finished] { ++finished; }, false, 1.0f);
+  m->PlayBgm(
+      BgmType::GameOver, [&finished] { ++finished; }, false, 1.0f);
   testing::GameUiTest::RunSeconds(testing::kMusicSeconds - 0.3);
   EXPECT_EQ(finished, 0);
   testing::GameUiTest::RunSeconds(0.6);

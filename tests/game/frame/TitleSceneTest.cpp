@@ -108,22 +108,23 @@ TEST_P(TitleOutcomeTest, TheSaveDocumentChoosesWhereTheTapLeads) {
   EXPECT_EQ(info->IsPause(), o.resume);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, TitleOutcomeTest,
-    ::testing::Values(
-        Outcome{"SnapshotResumesEvenBeforeTheTutorial",
-                [](SaveData& d) {
-                  d.StagePause.Chapter = 2;
-                  d.StagePause.Area = 3;
-                  d.StagePause.Floor = 5;
-                },
-                "Stage", true, 2, 3, 5, true},
-        Outcome{"TutorialClearedGoesHome",
-                [](SaveData& d) { d.StageClear.Update(0, 1, 3, ClearRank::B); }, "Home", false, 0, 0, 0, false},
-        Outcome{"TutorialRecordWithoutRankStartsTheTutorial",
-                [](SaveData& d) { d.StageClear.Update(0, 1, 3, ClearRank::None); }, "Stage", true, 0, 1, 1, false},
-        Outcome{"FirstStartStartsTheTutorial", [](SaveData&) {}, "Stage", true, 0, 1, 1, false}),
-    [](const ::testing::TestParamInfo<Outcome>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, TitleOutcomeTest,
+                         ::testing::Values(Outcome{"SnapshotResumesEvenBeforeTheTutorial",
+                                                   [](SaveData& d) {
+                                                     d.StagePause.Chapter = 2;
+                                                     d.StagePause.Area = 3;
+                                                     d.StagePause.Floor = 5;
+                                                   },
+                                                   "Stage", true, 2, 3, 5, true},
+                                           Outcome{"TutorialClearedGoesHome",
+                                                   [](SaveData& d) { d.StageClear.Update(0, 1, 3, ClearRank::B); },
+                                                   "Home", false, 0, 0, 0, false},
+                                           Outcome{"TutorialRecordWithoutRankStartsTheTutorial",
+                                                   [](SaveData& d) { d.StageClear.Update(0, 1, 3, ClearRank::None); },
+                                                   "Stage", true, 0, 1, 1, false},
+                                           Outcome{"FirstStartStartsTheTutorial", [](SaveData&) {}, "Stage", true, 0, 1,
+                                                   1, false}),
+                         [](const ::testing::TestParamInfo<Outcome>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace pomra

@@ -86,12 +86,12 @@ TEST_F(ButtonTest, WithSeveralFingersDownOnlyTheFirstFingerClicks) {
     bool accepted;
   };
   const Case cases[] = {
-      {{0, 0, false}, true},                              // the mouse
-      {{2, 1, true}, true},                               // one finger, whichever
-      {{ButtonCommon::FIRST_FINGER_ID, 2, true}, true},   // first finger of two
-      {{2, 2, true}, false},                              // the second finger
-      {{ButtonCommon::FIRST_FINGER_ID, 2, false}, false}, // id without such a touch
-      {{0, 3, false}, false},                             // the mouse among fingers
+      {{0, 0, false}, true},                               // the mouse
+      {{2, 1, true}, true},                                // one finger, whichever
+      {{ButtonCommon::FIRST_FINGER_ID, 2, true}, true},    // first finger of two
+      {{2, 2, true}, false},                               // the second finger
+      {{ButtonCommon::FIRST_FINGER_ID, 2, false}, false},  // id without such a touch
+      {{0, 3, false}, false},                              // the mouse among fingers
   };
   for (const Case& c : cases) {
     const int before = _clicks;

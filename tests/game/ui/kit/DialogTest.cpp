@@ -47,8 +47,7 @@ TEST_F(DialogTest, WithoutAnUpdateRegistryADialogTakesAndReleasesNoPause) {
 class OpenDialogTest : public testing::GameUiTest {};
 
 TEST_F(OpenDialogTest, TemplatesAreCachedPerDialogClassNotPerFile) {
-  WriteResource("Prefabs/UI/Dialog/FirstDialog.json",
-                R"({"name": "First", "components": [{"type": "DialogCommon"}]})");
+  WriteResource("Prefabs/UI/Dialog/FirstDialog.json", R"({"name": "First", "components": [{"type": "DialogCommon"}]})");
   WriteResource("Prefabs/UI/Dialog/SecondDialog.json",
                 R"({"name": "Second", "components": [{"type": "DialogCommon"}]})");
   CommonUI* ui = CommonUI::Instance();

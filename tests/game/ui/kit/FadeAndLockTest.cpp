@@ -29,7 +29,8 @@ TEST_F(FadeTest, TheTemplateStartsWithTheLoadingScreenHiddenAndTheScreenClear) {
 
 TEST_F(FadeTest, CoveringWithFadeLocksForItsDurationThenCallsBack) {
   int finished = 0;
-  ui()->PlayFade(true, [&finished] { ++finished; }, 0.3f, LoadingType::Fade);
+  ui()->PlayFade(
+      true, [&finished] { ++finished; }, 0.3f, LoadingType::Fade);
   EXPECT_TRUE(ui()->IsFadeBlackCurrent());
   EXPECT_EQ(UILock::LockCount(), 1);
   EXPECT_TRUE(ui()->FadeCatchesInput());
@@ -66,9 +67,11 @@ TEST_F(FadeTest, UncoveringUsesThePresentationTheScreenWasCoveredWith) {
 
 TEST_F(FadeTest, ASecondFadeCompletesTheFirstAtOnce) {
   int first = 0, second = 0;
-  ui()->PlayFade(true, [&first] { ++first; }, 0.3f, LoadingType::Fade);
+  ui()->PlayFade(
+      true, [&first] { ++first; }, 0.3f, LoadingType::Fade);
   RunSeconds(0.1);
-  ui()->PlayFade(false, [&second] { ++second; }, 0.3f, LoadingType::Fade);
+  ui()->PlayFade(
+      false, [&second] { ++second; }, 0.3f, LoadingType::Fade);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(UILock::LockCount(), 1);  // only the running fade holds a lock
@@ -81,7 +84,8 @@ TEST_F(FadeTest, ASecondFadeCompletesTheFirstAtOnce) {
 
 TEST_F(FadeTest, AZeroDurationEndsAtOnce) {
   int finished = 0;
-  ui()->PlayFade(true, [&finished] { ++finished; }, 0.0f, LoadingType::Loading);
+  ui()->PlayFade(
+      true, [&finished] { ++finished; }, 0.0f, LoadingType::Loading);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(UILock::LockCount(), 0);
   EXPECT_TRUE(ui()->LoadingShown());
@@ -92,7 +96,10 @@ TEST_F(FadeTest, AFadeStartedFromAFadesCallbackRuns) {
   bool uncovered = false;
   ui()->PlayFade(
       true,
-      [this, &uncovered] { ui()->PlayFade(false, [&uncovered] { uncovered = true; }, 0.3f, LoadingType::Loading); },
+      [this, &uncovered] {
+        ui()->PlayFade(
+            false, [&uncovered] { uncovered = true; }, 0.3f, LoadingType::Loading);
+      },
       0.3f, LoadingType::Loading);
   RunSeconds(0.4);
   EXPECT_TRUE(ui()->IsFading());

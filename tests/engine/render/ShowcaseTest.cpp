@@ -1,6 +1,7 @@
 // The model showcase scene: every kind of generated model, an effect, a laser
-// and a render texture. Needs the generated models, so it runs under ctest
-// (POMRA_ASSETS, POMRA_BUILD) and skips elsewhere.
+// and a render texture. Needs the generated models of the build this test
+// belongs to (found next to the executable, or through POMRA_BUILD) and the
+// assets folder (POMRA_ASSETS, or ./assets); skips when either is missing.
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,38 @@
 namespace engine {
 namespace {
 
+// Environment values may carry further "NAME=value" entries after a ';'.
+std::string EnvValue(const char* name) {
+  const char* v = std::getenv(name);
+  std::string s = v ? v : "";
+  return s.substr(0, s.find(';'));
+}
+
+std::string AssetsFolder() {
+  const std::string env = EnvValue("POMRA_ASSETS");
+  return env.empty() ? "assets" : env;
+}
+
+std::string GeneratedFolder() {
+  std::vector<std::filesystem::path> candidates;
+  if (std::string b = EnvValue("POMRA_BUILD"); !b.empty())
+    candidates.emplace_back(std::filesystem::path(b) / "generated");
+  std::error_code ec;
+  // <build>/tests/engine/render/test_engine_render
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) candidates.push_back(exe.parent_path().parent_path().parent_path().parent_path() / "generated");
+  for (const auto& c : candidates)
+    if (std::filesystem::exists(c / "Models/Player/Body/body0000.glb")) return c.string();
+  return {};
+}
+
 class ShowcaseTest : public testing::ComponentTest {
  protected:
   void SetUp() override {
     testing::ComponentTest::SetUp();
-    const char* assets = std::getenv("POMRA_ASSETS");
-    const char* build = std::getenv("POMRA_BUILD");
-    if (!assets || !build) GTEST_SKIP() << "POMRA_ASSETS / POMRA_BUILD not set (run through ctest)";
-    const std::string generated = std::string(build) + "/generated";
-    if (!std::filesystem::exists(generated + "/Models/Player/Body/body0000.glb"))
-      GTEST_SKIP() << "models not generated in " << generated;
+    const std::string assets = AssetsFolder(), generated = GeneratedFolder();
+    if (!std::filesystem::exists(assets + "/Scenes/ModelShowcase.json")) GTEST_SKIP() << "no assets folder";
+    if (generated.empty()) GTEST_SKIP() << "models not generated for this build";
     Resources::SetRoots({assets, generated});
   }
 

@@ -12,11 +12,11 @@ void UiMesh::AddQuad(Rect r, Vector4 uv, Color c) {
   AddTriangle(bl, tr, br);
 }
 
-void Graphic::PopulateMesh(UiMesh& mesh) const {
+void Graphic::PopulateMesh(UiMesh& mesh, Rect rect) const {
   mesh.Clear();
-  mesh.AddQuad(RectOf(gameObject()), {0, 1, 1, 0}, color);
+  mesh.AddQuad(rect, {0, 1, 1, 0}, color);
 }
 
-bool Graphic::RaycastLocal(Vector2 local) const { return RectOf(gameObject()).Contains(local); }
+void Graphic::PopulateMesh(UiMesh& mesh) const { PopulateMesh(mesh, RectOf(gameObject())); }
 
 }  // namespace engine::ui

@@ -42,11 +42,14 @@ class Graphic : public UiBehaviour {
 
   void Serialize(Archive& ar) override { ar("color", color)("raycastTarget", raycastTarget); }
 
-  // Fills `mesh` (cleared first) for the current rect; vertex colours carry `color`.
-  virtual void PopulateMesh(UiMesh& mesh) const;
+  // Fills `mesh` (cleared first) for the element's `rect` (local space);
+  // vertex colours carry `color`.
+  virtual void PopulateMesh(UiMesh& mesh, Rect rect) const;
+  // The same for the element's current rect.
+  void PopulateMesh(UiMesh& mesh) const;
   virtual UiTextureSource textureSource() const { return {}; }
-  // Where the graphic takes hits, in local space (its rect by default).
-  virtual bool RaycastLocal(Vector2 local) const;
+  // Where the graphic takes hits, in local space (all of its rect by default).
+  virtual bool RaycastLocal(Vector2 local, Rect rect) const { return rect.Contains(local); }
 
   // A colour multiplied in when drawn, set by selectables for their pressed
   // and disabled looks; `color` stays as the document set it.

@@ -16,10 +16,10 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 class Image : public Graphic {
   ENGINE_COMPONENT(Image)
  public:
-  std::string sprite;  // texture resource path ("UI/Common/frame"); empty = white
-  Vector4 border;      // nine-slice insets in sprite pixels: left, bottom, right, top
-  ImageType type = ImageType::Simple;
-  bool fillCenter = true;  // sliced: draw the middle piece
+  std::string sprite;                  // texture resource path ("UI/Common/frame"); empty = white
+  Vector4 border;                      // nine-slice insets in sprite pixels: left, bottom, right, top
+  ImageType type = ImageType::Simple;  // "imageType" in documents ("type" names the component there)
+  bool fillCenter = true;              // sliced: draw the middle piece
   FillMethod fillMethod = FillMethod::Horizontal;
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
   // Radial360: where the fill starts, 0 bottom, 1 right, 2 top, 3 left.
@@ -30,11 +30,12 @@ class Image : public Graphic {
   void Serialize(Archive& ar) override {
     Graphic::Serialize(ar);
     ar.AssetPath("sprite", sprite);
-    ar("border", border)("type", type)("fillCenter", fillCenter)("fillMethod", fillMethod)("fillOrigin", fillOrigin)(
-        "fillClockwise", fillClockwise)("fillAmount", fillAmount);
+    ar("border", border)("imageType", type)("fillCenter", fillCenter)("fillMethod", fillMethod)(
+        "fillOrigin", fillOrigin)("fillClockwise", fillClockwise)("fillAmount", fillAmount);
   }
 
-  void PopulateMesh(UiMesh& mesh) const override;
+  using Graphic::PopulateMesh;
+  void PopulateMesh(UiMesh& mesh, Rect rect) const override;
   UiTextureSource textureSource() const override { return {sprite, {}, nullptr}; }
   void set_fillAmount(float f) { fillAmount = Mathf::Clamp01(f); }
 };
@@ -51,7 +52,8 @@ class RawImage : public Graphic {
     ar.AssetPath("texture", texturePath);
     ar("uvRect", uvRect);
   }
-  void PopulateMesh(UiMesh& mesh) const override;
+  using Graphic::PopulateMesh;
+  void PopulateMesh(UiMesh& mesh, Rect rect) const override;
   UiTextureSource textureSource() const override { return {texturePath, texture, nullptr}; }
 };
 

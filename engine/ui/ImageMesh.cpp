@@ -109,15 +109,15 @@ void BuildImageMesh(const Image& im, Rect r, Vector2 textureSize, UiMesh& mesh) 
   }
 }
 
-void Image::PopulateMesh(UiMesh& mesh) const {
+void Image::PopulateMesh(UiMesh& mesh, Rect rect) const {
   Vector2 size = type == ImageType::Sliced && !sprite.empty() ? UiTextures::SizeOf(sprite) : Vector2{};
-  BuildImageMesh(*this, RectOf(gameObject()), size, mesh);
+  BuildImageMesh(*this, rect, size, mesh);
 }
 
-void RawImage::PopulateMesh(UiMesh& mesh) const {
+void RawImage::PopulateMesh(UiMesh& mesh, Rect rect) const {
   mesh.Clear();
   // uvRect's y runs down the picture; the quad's bottom edge takes the larger v.
-  mesh.AddQuad(RectOf(gameObject()), {uvRect.x, uvRect.y + uvRect.w, uvRect.x + uvRect.z, uvRect.y}, color);
+  mesh.AddQuad(rect, {uvRect.x, uvRect.y + uvRect.w, uvRect.x + uvRect.z, uvRect.y}, color);
 }
 
 }  // namespace engine::ui

@@ -35,7 +35,10 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
   if (IsRootCanvasObject(gameObject())) return RectOf(gameObject());
-  Rect pr = parentRect();
+  return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(Rect pr) const {
   float w = pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
   float h = pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
   return {-pivot.x * w, -pivot.y * h, w, h};
@@ -43,7 +46,10 @@ Rect RectTransform::rect() const {
 
 Affine2 RectTransform::localMatrix() const {
   if (IsRootCanvasObject(gameObject())) return {};
-  Rect pr = parentRect();
+  return LocalMatrixIn(parentRect());
+}
+
+Affine2 RectTransform::LocalMatrixIn(Rect pr) const {
   Vector2 ref{pr.x + pr.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
               pr.y + pr.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
   Vector3 s = transform()->localScale();

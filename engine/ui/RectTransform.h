@@ -28,6 +28,9 @@ class RectTransform : public Component {
 
   // In local space: the pivot at the origin.
   Rect rect() const;
+  // The same, given the parent's rect (what a walk down the tree knows).
+  Rect RectIn(Rect parentRect) const;
+  Affine2 LocalMatrixIn(Rect parentRect) const;
   // The parent's rect in the parent's local space (the canvas for a root child).
   Rect parentRect() const;
   // Local space to the parent's local space.

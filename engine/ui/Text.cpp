@@ -44,11 +44,11 @@ float Text::preferredHeight() const {
   return LayoutText(*font, text, r, settings()).height;
 }
 
-void Text::PopulateMesh(UiMesh& mesh) const {
+void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {
   mesh.Clear();
   Font* font = Font::Default();
   if (!font || text.empty()) return;
-  TextLayoutResult layout = LayoutText(*font, text, RectOf(gameObject()), settings());
+  TextLayoutResult layout = LayoutText(*font, text, rect, settings());
   for (const LaidGlyph& lg : layout.glyphs) {
     const GlyphInfo& g = font->Glyph(lg.codepoint, layout.fontSize, lg.bold);
     if (g.width <= 0 || g.height <= 0) continue;

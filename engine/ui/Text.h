@@ -42,7 +42,8 @@ class Text : public Graphic {
   float preferredWidth() const;
   float preferredHeight() const;
 
-  void PopulateMesh(UiMesh& mesh) const override;
+  using Graphic::PopulateMesh;
+  void PopulateMesh(UiMesh& mesh, Rect rect) const override;
   UiTextureSource textureSource() const override;
 };
 

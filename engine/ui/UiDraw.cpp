@@ -39,7 +39,7 @@ void DrawCanvases(Renderer& renderer) {
       Graphic* g = e.graphic;
       if (!g || e.alpha <= 0) continue;
       if (auto* m = e.go->GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) continue;
-      g->PopulateMesh(mesh);
+      g->PopulateMesh(mesh, e.rect);
       if (auto* o = e.go->GetComponent<Outline>(); o && o->enabled()) o->ModifyMesh(mesh);
       if (mesh.vertices.empty()) continue;
       const Color tint = g->tint();

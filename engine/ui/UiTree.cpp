@@ -15,6 +15,7 @@ namespace {
 
 struct Inherited {
   Affine2 toCanvas;
+  Rect parentRect;
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -24,15 +25,23 @@ struct Inherited {
 
 void Walk(GameObject* go, Inherited in, bool isRoot, std::vector<UiElement>& out) {
   if (!go->activeSelf()) return;
-  if (!isRoot)
-    if (auto* rt = go->GetComponent<RectTransform>()) in.toCanvas = in.toCanvas * rt->localMatrix();
+  if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) fit->SetLayout();
+  // Rects are worked out from the parent's on the way down, not looked up
+  // through the ancestors for every element.
+  Rect rect;
+  if (isRoot) {
+    rect = RectOf(go);
+  } else if (auto* rt = go->GetComponent<RectTransform>()) {
+    rect = rt->RectIn(in.parentRect);
+    in.toCanvas = in.toCanvas * rt->LocalMatrixIn(in.parentRect);
+  }
+  in.parentRect = rect;
   if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
     if (g->ignoreParentGroups) in.alpha = 1, in.interactable = true, in.blocksRaycasts = true;
     in.alpha *= g->alpha;
     in.interactable = in.interactable && g->interactable;
     in.blocksRaycasts = in.blocksRaycasts && g->blocksRaycasts;
   }
-  if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) fit->SetLayout();
   std::vector<LayoutGroup*> layouts;
   go->GetComponents(layouts);
   for (LayoutGroup* l : layouts)
@@ -48,6 +57,8 @@ void Walk(GameObject* go, Inherited in, bool isRoot, std::vector<UiElement>& out
       break;
     }
   e.toCanvas = in.toCanvas;
+  e.fromCanvas = in.toCanvas.Inverse();
+  e.rect = rect;
   e.alpha = in.alpha;
   e.interactable = in.interactable;
   e.blocksRaycasts = in.blocksRaycasts;
@@ -59,7 +70,7 @@ void Walk(GameObject* go, Inherited in, bool isRoot, std::vector<UiElement>& out
   auto* mask = go->GetComponent<Mask>();
   if ((mask2d && mask2d->enabled()) || (mask && mask->enabled())) {
     // The rect's corners, through the placement, bound the clip.
-    Rect r = RectOf(go);
+    const Rect& r = rect;
     Vector2 c[4] = {in.toCanvas.Apply(r.min()), in.toCanvas.Apply({r.x, r.y + r.height}), in.toCanvas.Apply(r.max()),
                     in.toCanvas.Apply({r.x + r.width, r.y})};
     float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
@@ -96,7 +107,7 @@ GameObject* RaycastScreen(const std::vector<CanvasPass>& passes, Vector2 screenP
     for (auto e = p->elements.rbegin(); e != p->elements.rend(); ++e) {
       if (!e->graphic || !e->graphic->raycastTarget || !e->blocksRaycasts) continue;
       if (e->clipped && !e->clip.Contains(pos)) continue;
-      if (e->graphic->RaycastLocal(e->toCanvas.Inverse().Apply(pos))) return e->go;
+      if (e->graphic->RaycastLocal(e->fromCanvas.Apply(pos), e->rect)) return e->go;
     }
   }
   return nullptr;

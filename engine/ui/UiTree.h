@@ -20,6 +20,8 @@ struct UiElement {
   GameObject* go = nullptr;
   Graphic* graphic = nullptr;  // the first enabled graphic of the object, if any
   Affine2 toCanvas;            // local space to canvas units
+  Affine2 fromCanvas;          // its inverse
+  Rect rect;                   // the object's rect in local space
   float alpha = 1;             // product of the canvas groups above
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -327,6 +328,42 @@ TEST_F(Scrolling, ElasticContentSpringsBack) {
   EXPECT_GT(content->anchoredPosition.y, -300);  // rubber band gives less than the finger moved
   for (int i = 0; i < 30; ++i) Application::Frame();
   EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f);
+}
+
+TEST_F(UiTest, WidgetsBuiltFromDocumentsFindTheirParts) {
+  std::vector<std::string> errors;
+  auto t = Template::Parse(R"({"name": "Dialog", "components": [{"type": "Canvas", "sortingOrder": 5}],
+    "children": [
+      {"name": "View", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": [0, 0, 0, 0]}, {"type": "RectMask2D"},
+        {"type": "ScrollRect", "content": "#Content", "horizontal": false, "movementType": 0, "inertia": false}],
+       "children": [{"name": "Content", "components": [
+         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 4000]}]}]},
+      {"name": "Check", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [100, 100],
+         "anchoredPosition": [50, 50]},
+        {"type": "Image"}, {"type": "Toggle", "isOn": false, "graphic": "#Mark"}],
+       "children": [{"name": "Mark", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})",
+                           "Prefabs/UI/Dialog/Test.json", &errors);
+  ASSERT_TRUE(t) << (errors.empty() ? "" : errors[0]);
+  GameObject* root = t->Instantiate(nullptr, &errors);
+  ASSERT_TRUE(root) << (errors.empty() ? "" : errors[0]);
+  Application::Frame();
+  auto* mark = root->transform()->FindDeep("Mark")->gameObject()->GetComponent<Image>();
+  EXPECT_FALSE(mark->enabled());  // the toggle is off
+
+  Canvas* canvas = root->GetComponent<Canvas>();
+  Tap(ScreenOf(canvas, {50, 50}));
+  EXPECT_TRUE(root->transform()->Find("Check")->gameObject()->GetComponent<Toggle>()->isOn);
+  EXPECT_TRUE(mark->enabled());
+
+  auto* content = root->transform()->Find("View/Content")->gameObject()->GetComponent<RectTransform>();
+  Down(ScreenOf(canvas, {540, 900}));
+  Move(ScreenOf(canvas, {540, 1000}));
+  Move(ScreenOf(canvas, {540, 1100}));
+  Up(ScreenOf(canvas, {540, 1100}));
+  EXPECT_NEAR(content->anchoredPosition.y, 200, 1e-3f);
 }
 
 TEST_F(Scrolling, MaskedOutPartsTakeNoTaps) {

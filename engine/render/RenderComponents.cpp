@@ -1,5 +1,6 @@
 #include "engine/render/RenderComponents.h"
 
+#include "engine/anim/BlendShapeSource.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/CameraComponent.h"
@@ -17,6 +18,11 @@ void RegisterRenderComponents() {
   ComponentTypes::Register<Light>();
   ComponentTypes::Register<BlobShadow>();
   RegisterModelTemplates();
+  // Faces follow the Animator above them (blend-shape clips); shapes no clip
+  // drives keep the weights game code set.
+  SkinnedMeshRenderer::SetBlendShapeSource([](const SkinnedMeshRenderer& r, std::string_view shape) {
+    return BlendShapeWeightAbove(r.gameObject(), shape);
+  });
 }
 
 }  // namespace engine

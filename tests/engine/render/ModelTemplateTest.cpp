@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/BlendShapeSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderCollect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/engine/render/ComponentFixture.h"
 
@@ -120,6 +122,30 @@ TEST_F(ModelTemplateTest, BlendShapeSourceDrivesOnlyTheShapesItKnows) {
   SkinnedMeshRenderer::SetBlendShapeSource(nullptr);
   EXPECT_EQ(face->GetBlendShapeWeight(0), 100);
   EXPECT_EQ(face->GetBlendShapeWeight(1), 30);
+}
+
+// Stands in for the Animator: drives "mouth_a" only.
+class MouthSource : public Behaviour, public BlendShapeSource {
+  ENGINE_COMPONENT(MouthSource)
+ public:
+  std::optional<float> GetBlendShapeWeight(std::string_view shape) const override {
+    if (shape == "mouth_a") return 0.75f;
+    return std::nullopt;
+  }
+  const std::vector<BlendShapeWeight>& blendShapeWeights() const override { return weights; }
+  std::vector<BlendShapeWeight> weights{{"mouth_a", 0.75f}};
+};
+
+TEST_F(ModelTemplateTest, FaceFollowsTheBlendShapeSourceAboveIt) {
+  GameObject* go = Spawn("Models/Test/rig");
+  go->AddComponent<MouthSource>();
+  auto* face = go->transform()->FindDeep("quon_face")->gameObject()->GetComponent<SkinnedMeshRenderer>();
+  face->SetBlendShapeWeight(0, 40);
+  RenderFrame f;
+  CollectRenderFrame(f);
+  EXPECT_EQ(face->GetBlendShapeWeight(1), 75);
+  EXPECT_EQ(face->GetBlendShapeWeight(0), 40);
+  ASSERT_EQ(f.meshes.size(), 2u);
 }
 
 TEST_F(ModelTemplateTest, OwnMaterialLeavesOtherCopiesAlone) {

@@ -48,7 +48,12 @@ const std::vector<TrailRenderer*>& FxSystem::trails() { return T().trails; }
 const std::vector<LineRenderer*>& FxSystem::lines() { return T().lines; }
 
 void FxSystem::Track(ParticleSystem* p) { T().particles.push_back(p); }
-void FxSystem::Untrack(ParticleSystem* p) { std::erase(T().particles, p); }
+void FxSystem::Untrack(ParticleSystem* p) {
+  std::erase(T().particles, p);
+  // A system freed while the others are being stepped is skipped.
+  if (FxSystem* s = Get())
+    std::replace(s->_scratch.begin(), s->_scratch.end(), p, static_cast<ParticleSystem*>(nullptr));
+}
 void FxSystem::Track(TrailRenderer* t) { T().trails.push_back(t); }
 void FxSystem::Untrack(TrailRenderer* t) { std::erase(T().trails, t); }
 void FxSystem::Track(LineRenderer* l) { T().lines.push_back(l); }
@@ -58,16 +63,16 @@ void FxSystem::FixedStep(float dt) {
   // A collision handler may create or destroy systems: step a snapshot, and
   // skip any that went away meanwhile.
   _scratch = T().particles;
-  for (ParticleSystem* p : _scratch) {
-    if (std::find(T().particles.begin(), T().particles.end(), p) == T().particles.end()) continue;
-    if (Takes(p)) p->StepSimulation(dt, _query);
-  }
+  for (size_t i = 0; i < _scratch.size(); ++i)
+    if (ParticleSystem* p = _scratch[i]; p && Takes(p)) p->StepSimulation(dt, _query);
+  _scratch.clear();
 }
 
 void FxSystem::Update(float dt) {
   _trailScratch = T().trails;
   for (TrailRenderer* t : _trailScratch)
     if (Takes(t)) t->StepTrail(dt);
+  _trailScratch.clear();
 }
 
 }  // namespace engine

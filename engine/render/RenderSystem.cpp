@@ -64,6 +64,8 @@ bool RenderSystem::Start(const RenderConfig& config, std::string* error) {
     return false;
   }
   rs._epoch = ++EpochCounter();
+  // The window is this machine's screen; the game's resolution rules start from it.
+  Screen::SetDeviceSize(config.width, config.height);
   rs._renderer->SetScreenSize(Screen::width(), Screen::height());
   Screen::OnResolutionRequest([](int w, int h, bool) {
     if (RenderSystem* s = Get(); s && s->_renderer) s->_renderer->SetScreenSize(w, h);

@@ -9,8 +9,9 @@
 //   RenderSystem::Start({.headless = false, .offscreen = true, .screenshotDir = "shots"});
 //   RenderSystem::Get()->AddUiPass([](Renderer& r) { ... });
 //
-// The screen target's size follows engine::Screen (the game's resolution
-// rules call Screen::SetResolution); the window shows it scaled.
+// Starting reports the window size to engine::Screen as the device size; the
+// screen target's size then follows engine::Screen (the game's resolution
+// rules call Screen::SetResolution) and the window shows it scaled.
 
 #include <cstdint>
 #include <functional>

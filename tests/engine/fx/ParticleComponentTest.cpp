@@ -25,6 +25,17 @@ class HitRecorder : public Behaviour {
   std::vector<GameObject*> hits;
 };
 
+// Frees another object the moment a particle hits, in the middle of the step.
+class DestroyOnHit : public Behaviour {
+  ENGINE_COMPONENT(DestroyOnHit)
+ public:
+  void OnParticleCollision(GameObject*) override {
+    if (victim) World::Get().DestroyImmediate(victim);
+    victim = nullptr;
+  }
+  GameObject* victim = nullptr;
+};
+
 // Every particle that moves hits `target` at its current position.
 class HitEverything : public ParticleCollisionQuery {
  public:
@@ -109,6 +120,17 @@ TEST_F(ParticleComponentTest, CollisionEventsGiveIntersectionPointsForTheObjectH
   EXPECT_NEAR(events.front().intersection.x, 3.0f, 1.5f);
   GameObject* bystander = World::Get().CreateGameObject("Bystander");
   EXPECT_EQ(ps->GetCollisionEvents(bystander, events), 0u);
+}
+
+TEST_F(ParticleComponentTest, SystemFreedByAHitHandlerDuringTheStepIsSkipped) {
+  GameObject* target = World::Get().CreateGameObject("Target");
+  query.owner = PackObjectId(target->id());
+  GameObject* first = Build(kSpray);
+  GameObject* second = Build(kSpray);
+  first->AddComponent<DestroyOnHit>()->victim = second;
+  for (int i = 0; i < 5; ++i) Application::Frame();
+  EXPECT_EQ(World::Get().Find("Spray"), first);
+  EXPECT_GT(first->GetComponent<ParticleSystem>()->particleCount(), 0u);
 }
 
 TEST_F(ParticleComponentTest, InactiveSystemNeitherStepsNorCollides) {

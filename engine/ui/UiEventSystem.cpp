@@ -100,9 +100,7 @@ void UiEventSystem::HookRenderSystem() {
 
 void UiEventSystem::Update(float dt) {
   HookRenderSystem();
-  // The clock started over (Application::Reset): every pointer went with the world.
-  if (Time::frameCount() < _lastFrame) ResetPointers();
-  _lastFrame = Time::frameCount();
+  NoticeRestart();
   if (!readInputModule) return;
   for (const PointerEvent& e : Input::pointerEvents()) {
     UiPointerEvent::Phase phase;
@@ -161,7 +159,14 @@ void UiEventSystem::Enter(PointerEventData& p, GameObject* hit) {
     if (!in(oldChain, g)) Send<IPointerEnterHandler>(g, [&](IPointerEnterHandler* h) { h->OnPointerEnter(p); });
 }
 
+void UiEventSystem::NoticeRestart() {
+  // The clock started over (Application::Reset): every pointer went with the world.
+  if (Time::frameCount() < _lastFrame) ResetPointers();
+  _lastFrame = Time::frameCount();
+}
+
 void UiEventSystem::Feed(const UiPointerEvent& e) {
+  NoticeRestart();
   GameObject* hit = Raycast(e.screenPos);
   auto it = _pointers.find(e.pointerId);
 

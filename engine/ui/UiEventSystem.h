@@ -58,6 +58,7 @@ class UiEventSystem final : public WorldSystem {
 
  private:
   void Enter(PointerEventData& p, GameObject* hit);
+  void NoticeRestart();
   std::map<int, PointerEventData> _pointers;
   Ref<GameObject> _hover;
   uint64_t _drawEpoch = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,7 @@ class CanvasDraw : public UiTest {
     UiTest::SetUp();
     Gl& gl = SharedGl();
     if (!gl.renderer) GTEST_SKIP() << "no OpenGL context: " << gl.error;
+    gl.window->MakeCurrent();
     r = gl.renderer.get();
     Screen::SetDeviceSize(540, 960);
     r->SetScreenSize(540, 960);
@@ -101,6 +103,32 @@ TEST_F(CanvasDraw, MasksClipTheirChildren) {
   EXPECT_GT(Brightness(picture.at(100, 100)), 240);
   EXPECT_GT(Brightness(picture.at(100, 900)), 240);
   EXPECT_LT(Brightness(picture.at(400, 100)), 15);
+}
+
+TEST_F(CanvasDraw, TheRenderSystemDrawsCanvasesEveryFrame) {
+  std::string error;
+  RenderConfig config;
+  config.headless = false;
+  config.offscreen = true;
+  if (!RenderSystem::Start(config, &error)) GTEST_SKIP() << "render system cannot start: " << error;
+  Canvas* c = MakeCanvas();
+  MakeRect(c, "Back", {0, 0}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color::black();
+  RectTransform* label = MakeRect(c, "Label", {0, 0}, {1, 1}, {0, 0});
+  auto* text = label->gameObject()->AddComponent<Text>();
+  text->text = "タイトル";
+  text->fontSize = 200;
+  text->alignment = TextAnchor::MiddleCenter;
+
+  Application::Frame();  // the UI hooks itself in during Update; the picture is drawn in LateUpdate
+  engine::Image picture = RenderSystem::Get()->renderer()->ReadPixels();
+  RenderSystem::Stop();
+  ASSERT_EQ(picture.width, 540);
+  int lit = 0;
+  for (int y = 380; y < 580; ++y)
+    for (int x = 0; x < 540; ++x)
+      if (Brightness(picture.at(x, y)) > 128) ++lit;
+  EXPECT_GT(lit, 1000);
+  EXPECT_LT(Brightness(picture.at(10, 10)), 15);
 }
 
 }  // namespace

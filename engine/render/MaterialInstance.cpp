@@ -120,6 +120,13 @@ MaterialHandle Material::Realize(Renderer& renderer, uint64_t epoch, TextureHand
   if (sameRenderer && _gpu.valid()) renderer.DestroyMaterial(_gpu);
   MaterialDef d = _def;
   d.texture = texture;
+  // Fading an opaque material out ("_Alpha" below 1) needs blending; it goes
+  // back to opaque once the alpha returns to 1.
+  if (d.blend == BlendMode::Opaque && d.baseColor.a < 1.0f) {
+    d.blend = BlendMode::Alpha;
+    d.depthWrite = false;
+    if (d.renderQueue < RenderQueues::FirstTransparent) d.renderQueue = RenderQueues::Transparent;
+  }
   _gpu = renderer.CreateMaterial(d);
   _gpuEpoch = epoch;
   _gpuVersion = _version;

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
 #include <optional>
 #include <thread>
 
+#include "app/EngineSetup.h"
 #include "app/Summary.h"
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
@@ -39,6 +41,9 @@ struct Options {
   std::string generated;
   std::string firstScene = "Title";
   bool checkAssets = false;
+  std::string screenshotDir;
+  int screenshotEvery = 1;
+  std::string inputFile;
 };
 
 std::string FindAssets(const std::string& given, const char* argv0) {
@@ -71,6 +76,9 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", o.assets, "the assets folder (default: found beside the executable)");
   cli.add_option("--generated", o.generated, "the folder of generated art and sound");
   cli.add_option("--scene", o.firstScene, "the first scene (default Title)");
+  cli.add_option("--screenshot", o.screenshotDir, "render offscreen on the simulated clock, writing PNG frames to DIR");
+  cli.add_option("--screenshot-every", o.screenshotEvery, "with --screenshot: every Nth frame (default 1)");
+  cli.add_option("--input", o.inputFile, "scripted input: one JSON object per line (tap, drag, stick, key)");
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   CLI11_PARSE(cli, argc, argv);
 
@@ -78,9 +86,13 @@ int main(int argc, char** argv) {
   engine::Resources::SetRoots({FindAssets(o.assets, argv[0]), FindGenerated(o.generated, argv[0])});
   engine::Preferences::Open(o.dataDir.empty() ? engine::Preferences::DefaultFolder() : o.dataDir);
   pomra::Utils::SetClockSeed(o.seed);
-  engine::Application::SetSimulatedClock(o.headless);
+  // Screenshots run the same simulated clock as headless runs.
+  const bool simulated = o.headless || !o.screenshotDir.empty();
+  engine::Application::SetSimulatedClock(simulated);
+  if (!o.screenshotDir.empty()) fs::create_directories(o.screenshotDir);
 
-  pomra::RegisterGameComponents();
+  pomra::app::SetupOptions setup{o.headless, o.screenshotDir, std::max(1, o.screenshotEvery), o.inputFile};
+  if (!pomra::app::SetupEngine(setup)) return 1;
   pomra::GameInitialize::Initialize();
   if (o.checkAssets) return pomra::CheckAssets(std::cout);
   engine::Scenes::LoadNow(o.firstScene);
@@ -90,7 +102,7 @@ int main(int argc, char** argv) {
   int64_t frame = 0;
   while (!engine::Application::quitRequested() && (o.frames < 0 || frame < o.frames)) {
     double dt = 0;
-    if (!o.headless) {
+    if (!simulated) {
       // Pace to the target frame rate on the real clock.
       auto target = last + std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
       std::this_thread::sleep_until(target);
@@ -102,9 +114,12 @@ int main(int argc, char** argv) {
     ++frame;
   }
   engine::Application::Quit();
+  const std::string summary = o.summary.empty() ? std::string() : pomra::app::MakeSummary(frame) + "\n";
+  // Objects go before the services they use, not in the order statics die.
+  engine::World::Get().Reset();
 
   if (!o.summary.empty()) {
-    std::string text = pomra::app::MakeSummary(frame) + "\n";
+    const std::string& text = summary;
     if (o.summary == "-") {
       std::fwrite(text.data(), 1, text.size(), stdout);
     } else if (!engine::WriteFileAtomically(o.summary, text)) {

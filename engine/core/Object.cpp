@@ -18,9 +18,11 @@ struct Registry {
   size_t live = 0;
 };
 
+// Never destroyed: objects owned by other statics (the world) may outlive
+// any ordinary static at exit.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "app/EngineSetup.h"
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/BlendShapeSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/fx/FxComponents.h"
+#include "engine/fx/FxSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/model/ModelResources.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/UiComponents.h"
+#include "game/audio/AudioManager.h"
+#include "game/frame/GameComponents.h"
+#include "game/frame/LayerCollisionMatrix.h"
+#include "game/ui/kit/GameUiComponents.h"
+
+namespace pomra::app {
+
+bool SetupEngine(const SetupOptions& o) {
+  engine::RegisterModelLoader();
+  engine::RegisterPhysicsComponents();
+  engine::InstallPhysicsSystem();
+  engine::RegisterNavComponents();
+  engine::InstallNavSystem();
+  engine::RegisterAnimComponents();
+  engine::InstallAnimSystem();
+  engine::RegisterFxComponents();
+  engine::InstallFxSystem();
+  engine::FxSystem::Get()->SetCollisionQuery(&engine::PhysicsSystem::Get()->world());
+  engine::RegisterRenderComponents();
+  engine::SkinnedMeshRenderer::SetBlendShapeSource(
+      [](const engine::SkinnedMeshRenderer& r, std::string_view shape) {
+        return engine::BlendShapeWeightAbove(r.gameObject(), shape);
+      });
+  engine::InstallInputSystem();
+  engine::ui::RegisterUiComponents();
+  engine::ui::InstallUiSystem();
+
+  RegisterGameComponents();
+  RegisterGameUiComponents();
+  ApplyLayerCollisionMatrix();
+  InstallGameRayCheck();
+
+  // Rendering: a window, offscreen pictures, or nothing at all.
+  engine::RenderConfig rc;
+  rc.headless = o.headless && o.screenshotDir.empty();
+  rc.offscreen = !o.screenshotDir.empty();
+  rc.screenshotDir = o.screenshotDir;
+  rc.screenshotEvery = o.screenshotEvery;
+  std::string error;
+  if (!engine::RenderSystem::Start(rc, &error)) {
+    engine::Log::Error("cannot open the display: " + error);
+    if (!o.screenshotDir.empty()) return false;
+  }
+  if (auto* rs = engine::RenderSystem::Get(); rs && rs->renderer()) {
+    rs->SetEventHandler([](const void* e) { engine::Input::HandleSdlEvent(e); });
+    rs->AddUiPass([](engine::Renderer& r) { engine::ui::DrawCanvases(r); });
+    if (!rc.offscreen) engine::Input::EnableGameControllers();
+  }
+  AudioManager::SetBackend(o.headless || !o.screenshotDir.empty() ? engine::AudioBackendKind::Headless
+                                                                  : engine::AudioBackendKind::Auto);
+  if (!o.inputFile.empty()) {
+    auto script = engine::InputScript::Load(o.inputFile);
+    if (!script) {
+      engine::Log::Error(script.error);
+      return false;
+    }
+    engine::Input::SetScript(script.script);
+  }
+  return true;
+}
+
+}  // namespace pomra::app

@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSystem.h"
 
-#include <spdlog/spdlog.h>
+#include <string>
+
+#include "engine/core/Log.h"
 
 #include <cmath>
 #include <filesystem>
@@ -31,7 +33,8 @@ AudioSystem::AudioSystem(const AudioSystemDef& def) : def_(def) {
     Report("audio: the device gave " + std::to_string(device_->ChannelCount()) + " of " +
            std::to_string(def_.channelCount) + " channels");
   channels_.resize(static_cast<size_t>(device_->ChannelCount()));
-  spdlog::info("audio: {} device, {} effect channels", IsHeadless() ? "headless" : "mixer", channels_.size());
+  Log::Info(std::string("audio: ") + (IsHeadless() ? "headless" : "mixer") + " device, " +
+            std::to_string(channels_.size()) + " effect channels");
 }
 
 AudioSystem::~AudioSystem() {
@@ -49,7 +52,7 @@ void AudioSystem::Update(float dt) {
 }
 
 void AudioSystem::Report(std::string message) const {
-  spdlog::warn("{}", message);
+  Log::Warning(message);
   lastError_ = std::move(message);
 }
 

@@ -4,7 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include <cmath>
 
@@ -57,7 +57,7 @@ PhysicsWorld::Impl::~Impl() {
 
 void PhysicsWorld::Impl::Fail(const std::string& message) {
   lastError = message;
-  spdlog::error("physics: {}", message);
+  Log::Error("physics: " + message);
 }
 
 bool PhysicsWorld::Impl::LayersCollide(uint32_t layersA, uint32_t layersB) const {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/anim/BlendShapeSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/render/MeshRenderer.h"
@@ -167,6 +170,29 @@ TEST_F(ModelTemplateTest, OwnMaterialLeavesOtherCopiesAlone) {
 
 TEST_F(ModelTemplateTest, MissingModelLoadsAsNull) {
   EXPECT_EQ(Resources::Load<Template>("Models/Test/none"), nullptr);
+}
+
+TEST_F(ModelTemplateTest, UnreadableModelFileIsReportedByNameAndLoadsAsNull) {
+  { std::ofstream(Dir() + "/Models/Test/bad.glb") << "not a model"; }
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<Template>("Models/Test/bad"), nullptr);
+  EXPECT_TRUE(log.Contains("bad.glb"));
+}
+
+TEST_F(ModelTemplateTest, BrokenRendererReferencesAreReportedOnceAndDrawNothing) {
+  auto t = Template::Parse(R"({"name": "Broken", "children": [
+    {"name": "A", "components": [{"type": "MeshRenderer", "model": "Models/Test/none"}]},
+    {"name": "B", "components": [{"type": "MeshRenderer", "model": "Models/Test/rig", "mesh": 9}]}]})",
+                           "broken");
+  ASSERT_NE(t, nullptr);
+  LogCapture log;
+  ASSERT_NE(t->Instantiate(), nullptr);
+  RenderFrame f;
+  CollectRenderFrame(f);
+  CollectRenderFrame(f);
+  EXPECT_TRUE(f.meshes.empty());
+  EXPECT_EQ(log.Count("Models/Test/none"), 1u);
+  EXPECT_EQ(log.Count("has no mesh 9"), 1u);
 }
 
 TEST_F(ModelTemplateTest, SceneDocumentsNestModelsAsTemplates) {

@@ -60,9 +60,9 @@ bool SetupEngine(const SetupOptions& o) {
     engine::Log::Error("cannot open the display: " + error);
     if (!o.screenshotDir.empty()) return false;
   }
+  // The UI event system hooks its own drawing into the render system's UI pass.
   if (auto* rs = engine::RenderSystem::Get(); rs && rs->renderer()) {
     rs->SetEventHandler([](const void* e) { engine::Input::HandleSdlEvent(e); });
-    rs->AddUiPass([](engine::Renderer& r) { engine::ui::DrawCanvases(r); });
     if (!rc.offscreen) engine::Input::EnableGameControllers();
   }
   AudioManager::SetBackend(o.headless || !o.screenshotDir.empty() ? engine::AudioBackendKind::Headless

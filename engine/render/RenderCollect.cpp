@@ -25,8 +25,9 @@ bool Shows(const C* c) {
 }
 
 void CollectMeshes(RenderFrame& f) {
-  std::vector<Matrix4x4> bones;
-  std::vector<float> weights;
+  // Kept between frames so a steady scene does not allocate.
+  static std::vector<Matrix4x4> bones;
+  static std::vector<float> weights;
   for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
     if (!Shows(r) || !r->meshData()) continue;
     CollectedMesh m;

@@ -179,8 +179,8 @@ void RenderSystem::Submit(const RenderFrame& f) {
     r.SubmitParticles(_quadScratch, FxMaterialFor(*run.material), run.layer, run.material->queue());
   }
 
-  std::vector<CameraDef> cameras;
-  cameras.reserve(f.cameras.size());
+  std::vector<CameraDef>& cameras = _cameraScratch;
+  cameras.clear();
   for (Camera* c : f.cameras) {
     CameraDef d = c->ToDef();
     if (c->targetTexture) {

@@ -22,6 +22,7 @@
 
 #include "engine/core/World.h"
 #include "engine/fx/FxMaterial.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderCollect.h"
 #include "engine/render/RenderHandles.h"
 
@@ -94,6 +95,7 @@ class RenderSystem : public WorldSystem {
   std::map<std::string, MaterialHandle> _fxMaterials;
   std::vector<TrailPoint> _trailScratch;
   std::vector<ParticleQuad> _quadScratch;
+  std::vector<CameraDef> _cameraScratch;
   std::string _lastScreenshot;
 };
 

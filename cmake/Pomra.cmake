@@ -57,7 +57,10 @@ function(pomra_test name)
   pomra_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "POMRA_ASSETS=${PROJECT_SOURCE_DIR}/assets\\;POMRA_BUILD=${PROJECT_BINARY_DIR}")
+    # Two properties of one value each: a list here would not survive the
+    # discovery script's own list handling.
+    PROPERTIES ENVIRONMENT "POMRA_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+               ENVIRONMENT_MODIFICATION "POMRA_BUILD=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
 # pomra_bench(NAME deps...)

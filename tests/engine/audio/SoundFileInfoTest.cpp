@@ -10,7 +10,7 @@ namespace {
 
 using audio_test::MakeWav;
 using audio_test::PutLe;
-using audio_test::WavSpec;
+using audio_test::WavFormat;
 
 engine::SoundFileInfoResult ParseWav(const std::string& bytes) {
   std::istringstream in(bytes);
@@ -18,13 +18,13 @@ engine::SoundFileInfoResult ParseWav(const std::string& bytes) {
 }
 
 TEST(WavInfo, ReadsFormatAndLength) {
-  for (const WavSpec spec : {WavSpec{0.5, 22050, 1, 16}, WavSpec{2.0, 44100, 2, 16}, WavSpec{0.25, 48000, 2, 8}}) {
-    const auto r = ParseWav(MakeWav(spec));
+  for (const WavFormat format : {WavFormat{0.5, 22050, 1, 16}, WavFormat{2.0, 44100, 2, 16}, WavFormat{0.25, 48000, 2, 8}}) {
+    const auto r = ParseWav(MakeWav(format));
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.info.channels, spec.channels);
-    EXPECT_EQ(r.info.sampleRate, spec.sampleRate);
-    EXPECT_EQ(r.info.bitsPerSample, spec.bits);
-    EXPECT_NEAR(r.info.duration, spec.seconds, 1e-4);
+    EXPECT_EQ(r.info.channels, format.channels);
+    EXPECT_EQ(r.info.sampleRate, format.sampleRate);
+    EXPECT_EQ(r.info.bitsPerSample, format.bits);
+    EXPECT_NEAR(r.info.duration, format.seconds, 1e-4);
   }
 }
 

@@ -15,7 +15,7 @@ inline void PutLe(std::string& out, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
-struct WavSpec {
+struct WavFormat {
   double seconds = 0.5;
   int sampleRate = 22050;
   int channels = 1;
@@ -23,20 +23,20 @@ struct WavSpec {
 };
 
 // A silent PCM WAV with the given format.
-inline std::string MakeWav(const WavSpec& spec) {
-  const int block = spec.channels * spec.bits / 8;
-  const auto frames = static_cast<uint64_t>(spec.seconds * spec.sampleRate + 0.5);
+inline std::string MakeWav(const WavFormat& format) {
+  const int block = format.channels * format.bits / 8;
+  const auto frames = static_cast<uint64_t>(format.seconds * format.sampleRate + 0.5);
   const uint64_t dataBytes = frames * static_cast<uint64_t>(block);
   std::string s = "RIFF";
   PutLe(s, 36 + dataBytes, 4);
   s += "WAVEfmt ";
   PutLe(s, 16, 4);
   PutLe(s, 1, 2);
-  PutLe(s, static_cast<uint64_t>(spec.channels), 2);
-  PutLe(s, static_cast<uint64_t>(spec.sampleRate), 4);
-  PutLe(s, static_cast<uint64_t>(spec.sampleRate * block), 4);
+  PutLe(s, static_cast<uint64_t>(format.channels), 2);
+  PutLe(s, static_cast<uint64_t>(format.sampleRate), 4);
+  PutLe(s, static_cast<uint64_t>(format.sampleRate * block), 4);
   PutLe(s, static_cast<uint64_t>(block), 2);
-  PutLe(s, static_cast<uint64_t>(spec.bits), 2);
+  PutLe(s, static_cast<uint64_t>(format.bits), 2);
   s += "data";
   PutLe(s, dataBytes, 4);
   s.append(static_cast<size_t>(dataBytes), '\0');

@@ -36,10 +36,9 @@ bool SetupEngine(const SetupOptions& o) {
   engine::InstallFxSystem();
   engine::FxSystem::Get()->SetCollisionQuery(&engine::PhysicsSystem::Get()->world());
   engine::RegisterRenderComponents();
-  engine::SkinnedMeshRenderer::SetBlendShapeSource(
-      [](const engine::SkinnedMeshRenderer& r, std::string_view shape) {
-        return engine::BlendShapeWeightAbove(r.gameObject(), shape);
-      });
+  engine::SkinnedMeshRenderer::SetBlendShapeSource([](const engine::SkinnedMeshRenderer& r, std::string_view shape) {
+    return engine::BlendShapeWeightAbove(r.gameObject(), shape);
+  });
   engine::InstallInputSystem();
   engine::ui::RegisterUiComponents();
   engine::ui::InstallUiSystem();

@@ -6,10 +6,10 @@
 namespace pomra::app {
 
 struct SetupOptions {
-  bool headless = false;       // no window, GPU or sound device
-  std::string screenshotDir;   // render offscreen and write PNG frames here
+  bool headless = false;      // no window, GPU or sound device
+  std::string screenshotDir;  // render offscreen and write PNG frames here
   int screenshotEvery = 1;
-  std::string inputFile;       // scripted input, one JSON object per line
+  std::string inputFile;  // scripted input, one JSON object per line
 };
 
 // False (with the reason logged) when the game cannot start as asked.

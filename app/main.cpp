@@ -3,11 +3,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -51,7 +51,8 @@ std::string FindAssets(const std::string& given, const char* argv0) {
   if (const char* env = std::getenv("POMRA_ASSETS")) return env;
   fs::path exe = fs::weakly_canonical(fs::path(argv0)).parent_path();
   for (fs::path p = exe; !p.empty() && p != p.parent_path(); p = p.parent_path())
-    if (fs::is_directory(p / "assets" / "Master") || fs::is_directory(p / "assets" / "Scenes")) return (p / "assets").string();
+    if (fs::is_directory(p / "assets" / "Master") || fs::is_directory(p / "assets" / "Scenes"))
+      return (p / "assets").string();
   return "assets";
 }
 

@@ -19,7 +19,7 @@ class Application {
   static void Pause(bool paused);  // application sent to background / back
   static void Quit();              // OnApplicationQuit to everyone, then stop
   static bool quitRequested() { return _quit; }
-  static void Reset();             // tests: fresh time, routines, tweens and world
+  static void Reset();  // tests: fresh time, routines, tweens and world
 
  private:
   static inline bool _simulated = true;

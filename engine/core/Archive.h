@@ -28,7 +28,9 @@ class Archive;
 class RefBase;
 
 template <class T>
-concept HasSerialize = requires(T& t, Archive& a) { t.Serialize(a); };
+concept HasSerialize = requires(T& t, Archive& a) {
+  t.Serialize(a);
+};
 
 class Archive {
  public:

@@ -12,9 +12,9 @@ class GameObject;
 class Transform;
 
 // Gives a component class its registered type name. Put it first in the class body.
-#define ENGINE_COMPONENT(Type)                               \
- public:                                                     \
-  static constexpr const char* kTypeName = #Type;            \
+#define ENGINE_COMPONENT(Type)                    \
+ public:                                          \
+  static constexpr const char* kTypeName = #Type; \
   const char* TypeName() const override { return kTypeName; }
 
 class Component : public Object {

@@ -16,10 +16,10 @@ float OutBounce(float t) {
 }
 
 constexpr const char* kNames[] = {
-    "Linear",    "InSine",     "OutSine",      "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",    "InCubic",
-    "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",     "InOutQuint",
-    "InExpo",    "OutExpo",    "InOutExpo",    "InCirc",    "OutCirc",   "InOutCirc",  "InElastic",    "OutElastic",
-    "InOutElastic", "InBack",  "OutBack",      "InOutBack", "InBounce",  "OutBounce",  "InOutBounce",
+    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",   "OutElastic",
+    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
 };
 
 }  // namespace
@@ -31,42 +31,70 @@ float Evaluate(Ease e, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - cos(t * PI / 2);
-    case Ease::OutSine: return sin(t * PI / 2);
-    case Ease::InOutSine: return -(cos(PI * t) - 1) / 2;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - pow(-2 * t + 2, 2.0f) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - pow(1 - t, 3.0f);
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - pow(-2 * t + 2, 3.0f) / 2;
-    case Ease::InQuart: return pow(t, 4.0f);
-    case Ease::OutQuart: return 1 - pow(1 - t, 4.0f);
-    case Ease::InOutQuart: return t < 0.5f ? 8 * pow(t, 4.0f) : 1 - pow(-2 * t + 2, 4.0f) / 2;
-    case Ease::InQuint: return pow(t, 5.0f);
-    case Ease::OutQuint: return 1 - pow(1 - t, 5.0f);
-    case Ease::InOutQuint: return t < 0.5f ? 16 * pow(t, 5.0f) : 1 - pow(-2 * t + 2, 5.0f) / 2;
-    case Ease::InExpo: return pow(2.0f, 10 * t - 10);
-    case Ease::OutExpo: return 1 - pow(2.0f, -10 * t);
-    case Ease::InOutExpo: return t < 0.5f ? pow(2.0f, 20 * t - 10) / 2 : (2 - pow(2.0f, -20 * t + 10)) / 2;
-    case Ease::InCirc: return 1 - sqrt(1 - t * t);
-    case Ease::OutCirc: return sqrt(1 - (t - 1) * (t - 1));
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - cos(t * PI / 2);
+    case Ease::OutSine:
+      return sin(t * PI / 2);
+    case Ease::InOutSine:
+      return -(cos(PI * t) - 1) / 2;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - pow(1 - t, 3.0f);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - pow(-2 * t + 2, 3.0f) / 2;
+    case Ease::InQuart:
+      return pow(t, 4.0f);
+    case Ease::OutQuart:
+      return 1 - pow(1 - t, 4.0f);
+    case Ease::InOutQuart:
+      return t < 0.5f ? 8 * pow(t, 4.0f) : 1 - pow(-2 * t + 2, 4.0f) / 2;
+    case Ease::InQuint:
+      return pow(t, 5.0f);
+    case Ease::OutQuint:
+      return 1 - pow(1 - t, 5.0f);
+    case Ease::InOutQuint:
+      return t < 0.5f ? 16 * pow(t, 5.0f) : 1 - pow(-2 * t + 2, 5.0f) / 2;
+    case Ease::InExpo:
+      return pow(2.0f, 10 * t - 10);
+    case Ease::OutExpo:
+      return 1 - pow(2.0f, -10 * t);
+    case Ease::InOutExpo:
+      return t < 0.5f ? pow(2.0f, 20 * t - 10) / 2 : (2 - pow(2.0f, -20 * t + 10)) / 2;
+    case Ease::InCirc:
+      return 1 - sqrt(1 - t * t);
+    case Ease::OutCirc:
+      return sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
       return t < 0.5f ? (1 - sqrt(1 - 4 * t * t)) / 2 : (sqrt(1 - pow(-2 * t + 2, 2.0f)) + 1) / 2;
-    case Ease::InElastic: return -pow(2.0f, 10 * t - 10) * sin((t * 10 - 10.75f) * c4);
-    case Ease::OutElastic: return pow(2.0f, -10 * t) * sin((t * 10 - 0.75f) * c4) + 1;
+    case Ease::InElastic:
+      return -pow(2.0f, 10 * t - 10) * sin((t * 10 - 10.75f) * c4);
+    case Ease::OutElastic:
+      return pow(2.0f, -10 * t) * sin((t * 10 - 0.75f) * c4) + 1;
     case Ease::InOutElastic:
       return t < 0.5f ? -(pow(2.0f, 20 * t - 10) * sin((20 * t - 11.125f) * c5)) / 2
                       : (pow(2.0f, -20 * t + 10) * sin((20 * t - 11.125f) * c5)) / 2 + 1;
-    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-    case Ease::OutBack: return 1 + c3 * pow(t - 1, 3.0f) + c1 * pow(t - 1, 2.0f);
+    case Ease::InBack:
+      return c3 * t * t * t - c1 * t * t;
+    case Ease::OutBack:
+      return 1 + c3 * pow(t - 1, 3.0f) + c1 * pow(t - 1, 2.0f);
     case Ease::InOutBack:
       return t < 0.5f ? (pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                       : (pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InBounce:
+      return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
   }
   return t;
 }

@@ -40,9 +40,9 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<LogLine>& lines() const { return _lines; }
-  bool Contains(std::string_view text) const;               // a line containing text
-  size_t Count(LogLevel level) const;                        // lines at that level
-  size_t Count(std::string_view text) const;                 // lines containing text
+  bool Contains(std::string_view text) const;  // a line containing text
+  size_t Count(LogLevel level) const;          // lines at that level
+  size_t Count(std::string_view text) const;   // lines containing text
   void Clear() { _lines.clear(); }
 
  private:

@@ -67,7 +67,10 @@ struct Vector2 {
   constexpr bool operator==(const Vector2&) const = default;
   static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
-  static Vector2 Lerp(Vector2 a, Vector2 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
+  static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    t = Mathf::Clamp01(t);
+    return a + (b - a) * t;
+  }
 };
 inline constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
 
@@ -170,7 +173,10 @@ struct Color {
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   constexpr bool operator==(const Color&) const = default;
-  static Color Lerp(Color x, Color y, float t) { t = Mathf::Clamp01(t); return x + (y - x) * t; }
+  static Color Lerp(Color x, Color y, float t) {
+    t = Mathf::Clamp01(t);
+    return x + (y - x) * t;
+  }
 };
 
 struct Quaternion {
@@ -285,7 +291,10 @@ struct Quaternion {
   static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
   static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float d = Dot(a, b);
-    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d < 0) {
+      b = {-b.x, -b.y, -b.z, -b.w};
+      d = -d;
+    }
     if (d > 0.9995f) {
       return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
           .normalized();

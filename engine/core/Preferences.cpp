@@ -1,13 +1,13 @@
 #include "engine/core/Preferences.h"
 
+#include <SDL.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <SDL.h>
-#include <unistd.h>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

@@ -35,12 +35,12 @@ void RegisterBuiltins() {
   State& s = S();
   if (s.builtinsRegistered) return;
   s.builtinsRegistered = true;
-  s.loaders[typeid(TextAsset)].push_back({{".json", ".txt", ""},
-                                  [](const std::string& file, const std::string& path) -> std::shared_ptr<void> {
-                                    auto text = ReadFile(file);
-                                    if (!text) return nullptr;
-                                    return std::make_shared<TextAsset>(TextAsset{path, file, std::move(*text)});
-                                  }});
+  s.loaders[typeid(TextAsset)].push_back(
+      {{".json", ".txt", ""}, [](const std::string& file, const std::string& path) -> std::shared_ptr<void> {
+         auto text = ReadFile(file);
+         if (!text) return nullptr;
+         return std::make_shared<TextAsset>(TextAsset{path, file, std::move(*text)});
+       }});
   s.loaders[typeid(Template)].push_back(
       {{".json"}, [](const std::string& file, const std::string&) -> std::shared_ptr<void> {
          auto text = ReadFile(file);

@@ -23,7 +23,9 @@ class Screen {
     _fullScreen = fullScreen;
     if (_onResolution) _onResolution(width, height, fullScreen);
   }
-  static ScreenRect safeArea() { return _safeArea.width > 0 ? _safeArea : ScreenRect{0, 0, float(_width), float(_height)}; }
+  static ScreenRect safeArea() {
+    return _safeArea.width > 0 ? _safeArea : ScreenRect{0, 0, float(_width), float(_height)};
+  }
   static void set_safeArea(ScreenRect r) { _safeArea = r; }
   // The window layer reports the device's own size here (before the game changes it).
   static void SetDeviceSize(int width, int height) {

@@ -70,8 +70,8 @@ class DocumentBuilder {
       go = World::Get().CreateGameObject("GameObject", parent);
     }
     _built.push_back(go);
-    static const char* kKnown[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
-                                   "scale", "components", "children", "template"};
+    static const char* kKnown[] = {"name",     "id",    "tag",        "layer",    "active",  "position",
+                                   "rotation", "scale", "components", "children", "template"};
     for (auto it = node.begin(); it != node.end(); ++it) {
       bool known = false;
       for (const char* k : kKnown) known = known || it.key() == k;
@@ -318,7 +318,8 @@ bool InstantiateSceneDocument(const std::string& text, const std::string& source
     errors.push_back(source + ": (root): expected {\"objects\": [...]}");
   if (errors.empty()) {
     for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "objects" && it.key() != "name") errors.push_back(source + ": (root): unknown member '" + it.key() + "'");
+      if (it.key() != "objects" && it.key() != "name")
+        errors.push_back(source + ": (root): unknown member '" + it.key() + "'");
   }
   if (errors.empty()) {
     World& w = World::Get();

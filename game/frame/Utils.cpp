@@ -13,10 +13,14 @@ namespace pomra {
 
 ComboType Utils::GetElementComboType(ElementType elem) {
   switch (elem) {
-    case ElementType::Fire: return ComboType::FireCombo;
-    case ElementType::Ice: return ComboType::IceCombo;
-    case ElementType::Thunder: return ComboType::ElectricCombo;
-    case ElementType::Air: return ComboType::AirCombo;
+    case ElementType::Fire:
+      return ComboType::FireCombo;
+    case ElementType::Ice:
+      return ComboType::IceCombo;
+    case ElementType::Thunder:
+      return ComboType::ElectricCombo;
+    case ElementType::Air:
+      return ComboType::AirCombo;
     default:
       engine::Log::Error(std::string("未対応：") + std::string(ToString(elem)));
       return ComboType::FireCombo;

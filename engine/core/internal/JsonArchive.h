@@ -49,7 +49,7 @@ class JsonReader : public Archive {
   struct Scope {
     const OrderedJson* node;
     std::string path;
-    size_t nextIndex = 0;          // arrays: the element the next unnamed visit reads
+    size_t nextIndex = 0;           // arrays: the element the next unnamed visit reads
     std::vector<std::string> seen;  // objects: members visited
     bool isMap = false;
   };

@@ -18,7 +18,8 @@ engine::SoundFileInfoResult ParseWav(const std::string& bytes) {
 }
 
 TEST(WavInfo, ReadsFormatAndLength) {
-  for (const WavFormat format : {WavFormat{0.5, 22050, 1, 16}, WavFormat{2.0, 44100, 2, 16}, WavFormat{0.25, 48000, 2, 8}}) {
+  for (const WavFormat format :
+       {WavFormat{0.5, 22050, 1, 16}, WavFormat{2.0, 44100, 2, 16}, WavFormat{0.25, 48000, 2, 8}}) {
     const auto r = ParseWav(MakeWav(format));
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.info.channels, format.channels);

@@ -37,9 +37,8 @@ TEST(JsonArchive, WritesMembersInDeclaredOrderAndReadsThemBack) {
   d.numbers = {1, 2};
   d.table = {{"b", 2}, {"a", 1}};
   std::string text = engine::WriteJson(d);
-  EXPECT_EQ(text,
-            R"({"count":5,"ratio":0.1,"on":true,"kind":7,"seed":-1234567890123,"draws":0,"pos":[1.0,2.0,3.0],)"
-            R"("rows":[{"id":3,"label":"三"},{"id":4,"label":"four"}],"numbers":[1,2],"table":{"a":1,"b":2}})");
+  EXPECT_EQ(text, R"({"count":5,"ratio":0.1,"on":true,"kind":7,"seed":-1234567890123,"draws":0,"pos":[1.0,2.0,3.0],)"
+                  R"("rows":[{"id":3,"label":"三"},{"id":4,"label":"four"}],"numbers":[1,2],"table":{"a":1,"b":2}})");
   Doc back;
   std::vector<std::string> errors;
   ASSERT_TRUE(engine::ReadJson(text, back, "doc.json", errors)) << errors.front();
@@ -90,7 +89,8 @@ TEST(JsonArchive, BrokenTextIsReportedAndUnknownMembersCanBeTolerated) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("save.json: not valid JSON"), std::string::npos);
 
-  EXPECT_TRUE(engine::ReadJson(R"({"future": 1, "count": 2})", d, "save.json", errors, {.rejectUnknownMembers = false}));
+  EXPECT_TRUE(
+      engine::ReadJson(R"({"future": 1, "count": 2})", d, "save.json", errors, {.rejectUnknownMembers = false}));
   EXPECT_EQ(d.count, 2);
 }
 

@@ -49,7 +49,7 @@ TEST_F(LifecycleTest, OrderOfCallsOverTheFirstFrames) {
   auto* go = World::Get().CreateGameObject("A");
   go->AddComponent<Recorder>();
   EXPECT_EQ(Calls(), "r.Awake r.OnEnable ");  // inside the create call
-  Application::Frame();                        // 1/30 s: one fixed step of 0.02 s
+  Application::Frame();                       // 1/30 s: one fixed step of 0.02 s
   EXPECT_EQ(Calls(), "r.Start r.Fixed r.Update r.Late ");
   Application::Frame();  // accumulated 0.0467 s: two steps
   EXPECT_EQ(Calls(), "r.Fixed r.Fixed r.Update r.Late ");
@@ -140,7 +140,8 @@ TEST_F(LifecycleTest, TemplatesBuildWakeAndReportErrorsWithPaths) {
     const char* error;
   } cases[] = {
       {R"({"components": [{"type": "Nope"}]})", "bad.json: (root).components[0].type: unknown component type 'Nope'"},
-      {R"({"components": [{"type": "Recorder", "tagg": "x"}]})", "bad.json: (root).components[0]: unknown member 'tagg'"},
+      {R"({"components": [{"type": "Recorder", "tagg": "x"}]})",
+       "bad.json: (root).components[0]: unknown member 'tagg'"},
       {R"({"components": [{"type": "Recorder", "tag": 5}]})", "bad.json: (root).components[0].tag: expected a string"},
       {R"({"components": [{"type": "Recorder", "other": "#Ghost"}]})",
        "bad.json: (root).components[0].other: no object named 'Ghost' in this document"},

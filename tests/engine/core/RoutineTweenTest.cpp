@@ -118,7 +118,9 @@ TEST_F(RoutineTest, TweensEaseCompleteLoopAndDieWithTheirTarget) {
   EXPECT_FALSE(t.IsActive());
 
   float y = 0;
-  auto yoyo = Tweens::To([&] { return y; }, [&](float x) { y = x; }, 1.0f, 0.1f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  auto yoyo = Tweens::To([&] { return y; }, [&](float x) { y = x; }, 1.0f, 0.1f)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(-1, LoopType::Yoyo);
   for (int i = 0; i < 4; ++i) Application::Frame();  // 0.1333 s: on the way back
   EXPECT_NEAR(y, 0.6667f, 1e-3);
   EXPECT_TRUE(yoyo.IsActive());

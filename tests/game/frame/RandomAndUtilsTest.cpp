@@ -70,8 +70,8 @@ TEST(Utils, DecimalArithmetic) {
     int32_t origin;
     float value;
     int32_t mul;
-  } mul[] = {{100, 0.57f, 57}, {250, 1.15f, 287}, {-250, 1.15f, -287}, {3, 0.1f, 0}, {10, 0.1f, 1},
-             {1000, 1.005f, 1005}, {7, 0.0f, 0}, {123456, 2.5f, 308640}};
+  } mul[] = {{100, 0.57f, 57}, {250, 1.15f, 287},    {-250, 1.15f, -287}, {3, 0.1f, 0},
+             {10, 0.1f, 1},    {1000, 1.005f, 1005}, {7, 0.0f, 0},        {123456, 2.5f, 308640}};
   for (auto& c : mul) EXPECT_EQ(Utils::MulFloat(c.origin, c.value), c.mul) << c.origin << " x " << c.value;
   EXPECT_EQ(Utils::AddPercent(250, 15), 287);
   EXPECT_EQ(Utils::AddPercent(-250, 15), -287);

@@ -6,10 +6,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "game/frame/GraphicSettings.h"
 #include "game/frame/MonoSingleton.h"
 #include "game/frame/ObjectPool.h"
-#include "engine/core/Screen.h"
 
 namespace pomra {
 namespace {

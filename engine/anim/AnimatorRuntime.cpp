@@ -214,10 +214,8 @@ void AnimatorRuntime::CrossFadeInFixedTime(std::string_view stateName, float sec
                    std::max(0.0f, seconds)});
 }
 
-AnimatorStateInfo AnimatorRuntime::GetCurrentStateInfo(int layer) const {
+AnimatorStateInfo AnimatorRuntime::InfoOf(int layer, const Playback& p) const {
   AnimatorStateInfo info;
-  if (layer < 0 || layer >= layerCount()) return info;
-  const Playback& p = _layers[layer].current;
   if (p.state < 0) return info;
   const StateDef& s = State(layer, p.state);
   info.name = s.name;
@@ -230,19 +228,14 @@ AnimatorStateInfo AnimatorRuntime::GetCurrentStateInfo(int layer) const {
   return info;
 }
 
+AnimatorStateInfo AnimatorRuntime::GetCurrentStateInfo(int layer) const {
+  if (layer < 0 || layer >= layerCount()) return {};
+  return InfoOf(layer, _layers[layer].current);
+}
+
 AnimatorStateInfo AnimatorRuntime::GetNextStateInfo(int layer) const {
   if (!IsInTransition(layer)) return {};
-  AnimatorStateInfo info;
-  const Playback& p = _layers[layer].next;
-  const StateDef& s = State(layer, p.state);
-  info.name = s.name;
-  info.nameHash = s.nameHash;
-  info.stateIndex = p.state;
-  info.normalizedTime = p.normalizedTime;
-  info.length = StateLength(s);
-  info.speed = StateSpeed(s);
-  info.loop = s.loop;
-  return info;
+  return InfoOf(layer, _layers[layer].next);
 }
 
 bool AnimatorRuntime::IsInTransition(int layer) const {

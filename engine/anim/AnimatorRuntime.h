@@ -140,6 +140,7 @@ class AnimatorRuntime {
   const StateDef& State(int layer, int state) const { return _controller->layers[layer].states[state]; }
   float StateSpeed(const StateDef& s) const;
   float StateLength(const StateDef& s) const;
+  AnimatorStateInfo InfoOf(int layer, const Playback& p) const;
   bool ConditionsHold(const TransitionDef& t) const;
   bool ExitTimeReached(const TransitionDef& t, const StateDef& s, float before, float after) const;
   void ConsumeTriggers(const TransitionDef& t);

@@ -104,6 +104,16 @@ T* GameObject::GetComponentInParent() const {
   return nullptr;
 }
 
+// True while `id` names an object that exists and is not marked for
+// destruction (routines and tweens stop with their owner or target).
+inline bool IsLiveObject(ObjectId id) {
+  Object* o = Object::Resolve(id);
+  if (!o) return false;
+  if (auto* c = dynamic_cast<Component*>(o)) return !c->destroyed();
+  if (auto* g = dynamic_cast<GameObject*>(o)) return !g->destroyed();
+  return true;
+}
+
 }  // namespace engine
 
 #include "engine/core/Ref.h"

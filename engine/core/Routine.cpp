@@ -31,14 +31,7 @@ Scheduler& S() {
   return s;
 }
 
-bool OwnerGone(const Entry& e) {
-  if (!e.hasOwner) return false;
-  Object* o = Object::Resolve(e.owner);
-  if (!o) return true;
-  if (auto* c = dynamic_cast<Component*>(o)) return c->destroyed();
-  if (auto* g = dynamic_cast<GameObject*>(o)) return g->destroyed();
-  return false;
-}
+bool OwnerGone(const Entry& e) { return e.hasOwner && !IsLiveObject(e.owner); }
 
 void Free(uint32_t index) {
   Entry& e = S().entries[index];

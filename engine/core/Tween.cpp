@@ -179,14 +179,7 @@ void Finish(uint32_t i) {
   if (Get(i, gen)) Release(i);
 }
 
-bool TargetGone(const Node& n) {
-  if (!n.hasTarget) return false;
-  Object* o = Object::Resolve(n.target);
-  if (!o) return true;
-  if (auto* c = dynamic_cast<Component*>(o)) return c->destroyed();
-  if (auto* g = dynamic_cast<GameObject*>(o)) return g->destroyed();
-  return false;
-}
+bool TargetGone(const Node& n) { return n.hasTarget && !IsLiveObject(n.target); }
 
 uint32_t gShakeSeed = 0x9E3779B9u;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "tests/engine/render/GlFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -13,29 +14,13 @@
 namespace engine::ui::testing {
 namespace {
 
-struct Gl {
-  std::unique_ptr<Window> window;
-  std::unique_ptr<Renderer> renderer;
-  std::string error;
-};
-Gl& SharedGl() {
-  static Gl gl = [] {
-    Gl g;
-    WindowDef def;
-    def.offscreen = true;
-    def.targetFps = 0;
-    g.window = Window::Create(def, &g.error);
-    if (g.window) g.renderer = Renderer::Create(&g.error);
-    return g;
-  }();
-  return gl;
-}
+using engine::testing::SharedGl;
 
 class CanvasDraw : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    Gl& gl = SharedGl();
+    auto& gl = SharedGl();
     if (!gl.renderer) GTEST_SKIP() << "no OpenGL context: " << gl.error;
     gl.window->MakeCurrent();
     r = gl.renderer.get();

@@ -1,6 +1,9 @@
 # Shared build settings and helpers for the project's targets.
 
 set(POMRA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
+# g++ 12 reports standard-library internals at -O2/-O3 as out-of-bounds
+# (known false positives of its string and array checks).
+list(APPEND POMRA_WARNINGS -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict)
 if(POMRA_WERROR)
   list(APPEND POMRA_WARNINGS -Werror)
 endif()

@@ -116,19 +116,5 @@ inline bool IsLiveObject(ObjectId id) {
 
 }  // namespace engine
 
+// Ref<T> needs GameObject complete to bind; it includes this header itself.
 #include "engine/core/Ref.h"
-
-namespace engine {
-template <class T>
-bool Ref<T>::Bind(Object* target) {
-  if constexpr (std::is_same_v<T, GameObject>) {
-    if (auto* go = dynamic_cast<GameObject*>(target)) return Set(go), true;
-    if (auto* c = dynamic_cast<Component*>(target)) return Set(c->gameObject()), true;
-  } else {
-    if (auto* t = dynamic_cast<T*>(target)) return Set(t), true;
-    if (auto* go = dynamic_cast<GameObject*>(target))
-      if (auto* t = go->GetComponent<T>()) return Set(t), true;
-  }
-  return false;
-}
-}  // namespace engine

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-// Bind() is defined at the end of GameObject.h; include that header to use Ref.
 template <class T>
 class Ref : public RefBase {
  public:
@@ -38,4 +37,22 @@ class Ref : public RefBase {
   void Set(T* target) { _id = target ? static_cast<Object*>(target)->id() : ObjectId{}; }
 };
 
+}  // namespace engine
+
+// Bind() looks into GameObject; defined here so every user of Ref has it.
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+bool Ref<T>::Bind(Object* target) {
+  if constexpr (std::is_same_v<T, GameObject>) {
+    if (auto* go = dynamic_cast<GameObject*>(target)) return Set(go), true;
+    if (auto* c = dynamic_cast<Component*>(target)) return Set(c->gameObject()), true;
+  } else {
+    if (auto* t = dynamic_cast<T*>(target)) return Set(t), true;
+    if (auto* go = dynamic_cast<GameObject*>(target))
+      if (auto* t = go->GetComponent<T>()) return Set(t), true;
+  }
+  return false;
+}
 }  // namespace engine

@@ -250,16 +250,23 @@ void World::DontDestroyOnLoad(GameObject* go) {
 }
 
 void World::Reset() {
-  for (auto& go : _objects) MarkDestroyed(go.get());
-  for (auto& go : _objects)
-    if (!go->transform()->parent()) DestroyNow(go.get());
+  // Teardown callbacks may create objects (a singleton asked for while its
+  // scene goes): those go in a later round. A few rounds end any chain.
+  for (int round = 0; round < 8 && !_objects.empty(); ++round) {
+    auto doomed = std::move(_objects);
+    _objects.clear();
+    for (auto& go : doomed) MarkDestroyed(go.get());
+    for (size_t i = 0; i < doomed.size(); ++i)
+      if (!doomed[i]->transform()->parent()) DestroyNow(doomed[i].get());
+    std::erase_if(_behaviours, [](Behaviour* b) { return b->_destroyed; });
+    while (!doomed.empty()) doomed.pop_back();
+  }
+  _objects.clear();
   _pendingStart.clear();
   _destroyQueue.clear();
   _destroyComponentQueue.clear();
   _endOfFrame.clear();
   _behaviours.clear();
-  // Children first, so no destructor sees a freed parent.
-  while (!_objects.empty()) _objects.pop_back();
   _scenes.clear();
   _persistent = CreateScene("DontDestroyOnLoad");
   _persistent->_persistent = true;

@@ -91,7 +91,9 @@ BENCHMARK(BM_WholeFrame10k);
 
 }  // namespace
 
-// Counts every heap allocation of the process.
+// Counts every heap allocation of the process. The replacements pair malloc
+// with free; the compiler cannot see that they replace new and delete together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t n) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -2,6 +2,7 @@
 // behaviours, time over loops, bones moved before LateUpdate, pausing, loading by path.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -233,7 +234,8 @@ class AnimatorResourceTest : public ::testing::Test {
     Application::Reset();
     RegisterAnimComponents();
     InstallAnimSystem();
-    root = std::filesystem::path(::testing::TempDir()) / "anim_resources";
+    // One folder per test process: ctest runs these tests side by side.
+    root = std::filesystem::path(::testing::TempDir()) / ("anim_resources_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Animator");
     std::filesystem::create_directories(root / "Animation");

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "AnimTestSupport.h"
 
@@ -56,7 +57,8 @@ TEST(ClipSampling, OnlyKeyedChannelsAreMarkedAnimated) {
 class ClipFileTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& text) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "anim_clip_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("anim_clip_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string path = (dir / "Clip.json").string();
     std::ofstream(path) << text;
@@ -103,7 +105,8 @@ TEST_F(ClipFileTest, ErrorsNameTheFileAndPath) {
 }
 
 TEST(ClipRegistryResolve, FindsRegisteredClipsThenFilesInTheClipFolder) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "anim_registry_test";
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("anim_registry_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Wave.json") << R"({ "length": 1 })";
   ClipRegistry r;

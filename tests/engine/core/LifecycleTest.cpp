@@ -90,6 +90,19 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesGoStale) {
   EXPECT_NE(childRef.get(), fresh);
 }
 
+class Respawner : public Behaviour {
+  ENGINE_COMPONENT(Respawner)
+ public:
+  void OnDestroy() override { World::Get().CreateGameObject("MadeDuringTeardown")->AddComponent<Recorder>(); }
+};
+
+TEST_F(LifecycleTest, ResetAlsoTearsDownObjectsMadeByTeardownCallbacks) {
+  for (int i = 0; i < 50; ++i) World::Get().CreateGameObject("R")->AddComponent<Respawner>();
+  Application::Reset();
+  EXPECT_TRUE(World::Get().objects().empty());
+  EXPECT_EQ(Object::LiveCount(), 0u);
+}
+
 TEST_F(LifecycleTest, FindingComponentsAndChildren) {
   auto* root = World::Get().CreateGameObject("Root");
   auto* a = World::Get().CreateGameObject("A", root->transform());

@@ -47,13 +47,15 @@ void ButtonCommon::Press() {
   if (_gradingWithChild) SetPressedLook(true);
 }
 
-void ButtonCommon::Release() {
+void ButtonCommon::Release() { Release(true); }
+
+void ButtonCommon::Release(bool notify) {
   if (!isPressing) return;
   isPressing = false;
   pressingSeconds = 0;
   isEnabledLongPress = true;
   if (_gradingWithChild) SetPressedLook(false);
-  if (_onLongTouchEnd) _onLongTouchEnd();
+  if (notify && _onLongTouchEnd) _onLongTouchEnd();
 }
 
 void ButtonCommon::Update() {
@@ -67,8 +69,9 @@ void ButtonCommon::Update() {
 
 void ButtonCommon::OnDisable() {
   // A button switched off mid-press is let go, so it does not come back held.
+  // One going away says nothing: whoever set its callbacks may be gone too.
   Selectable::OnDisable();
-  Release();
+  Release(!destroyed());
 }
 
 void ButtonCommon::OnDestroy() { _onClickCallback = nullptr; }

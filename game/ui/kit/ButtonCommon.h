@@ -68,6 +68,7 @@ class ButtonCommon : public engine::ui::Selectable, public engine::ui::IPointerC
   void OnDestroy() override;
 
  private:
+  void Release(bool notify);
   void CacheChildren();
   void SetPressedLook(bool pressed);
 

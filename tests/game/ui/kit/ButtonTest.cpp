@@ -127,6 +127,20 @@ TEST_F(ButtonTest, HoldingOneSecondStartsTheLongTouchOnceAndReleaseEndsIt) {
   EXPECT_EQ(starts, 2);
 }
 
+TEST_F(ButtonTest, SwitchedOffMidPressItIsLetGoButGoingAwayCallsNothing) {
+  int ends = 0;
+  _button->_onLongTouchEnd = [&ends] { ++ends; };
+  _button->Press();
+  _button->gameObject()->SetActive(false);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(_button->isPressing);
+  _button->gameObject()->SetActive(true);
+  _button->Press();
+  engine::World::Get().Destroy(_button->gameObject());
+  engine::World::Get().EndFrame();
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(ButtonTest, AShortTapOnlyEndsTheLongTouchAndClicks) {
   int starts = 0, ends = 0;
   _button->_onLongTouchStart = [&starts] { ++starts; };

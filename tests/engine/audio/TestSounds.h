@@ -11,8 +11,9 @@
 
 namespace audio_test {
 
+// Little-endian bytes of v; bytes past the eighth are zero.
 inline void PutLe(std::string& out, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+  for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? char((v >> (8 * i)) & 0xFF) : '\0');
 }
 
 struct WavFormat {

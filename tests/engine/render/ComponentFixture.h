@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -90,7 +91,9 @@ class ComponentTest : public ::testing::Test {
     RenderTexture::ClearNamed();
     RegisterRenderComponents();
     RegisterFxComponents();
+    RegisterAnimComponents();  // scenes animate their models
     InstallFxSystem();
+    InstallAnimSystem();
     InstallRenderSystem();
     FxSystem::Get()->SetCollisionQuery(nullptr);
     ASSERT_EQ(SaveGltf(RigModel(), (dir_ / "Models/Test/rig.glb").string()), "");

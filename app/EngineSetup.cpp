@@ -1,10 +1,8 @@
 #include "app/EngineSetup.h"
 
 #include "engine/anim/AnimComponents.h"
-#include "engine/anim/BlendShapeSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/fx/FxComponents.h"
 #include "engine/fx/FxSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -13,9 +11,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/UiComponents.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/GameComponents.h"
@@ -26,24 +22,15 @@ namespace pomra::app {
 
 bool SetupEngine(const SetupOptions& o) {
   engine::RegisterModelLoader();
-  engine::RegisterPhysicsComponents();
   engine::InstallPhysicsSystem();
-  engine::RegisterNavComponents();
   engine::InstallNavSystem();
-  engine::RegisterAnimComponents();
   engine::InstallAnimSystem();
-  engine::RegisterFxComponents();
   engine::InstallFxSystem();
   engine::FxSystem::Get()->SetCollisionQuery(&engine::PhysicsSystem::Get()->world());
-  engine::RegisterRenderComponents();
-  engine::SkinnedMeshRenderer::SetBlendShapeSource([](const engine::SkinnedMeshRenderer& r, std::string_view shape) {
-    return engine::BlendShapeWeightAbove(r.gameObject(), shape);
-  });
   engine::InstallInputSystem();
-  engine::ui::RegisterUiComponents();
   engine::ui::InstallUiSystem();
 
-  RegisterGameComponents();
+  RegisterGameComponents();  // the engine's component types and the game's
   RegisterGameUiComponents();
   ApplyLayerCollisionMatrix();
   InstallGameRayCheck();

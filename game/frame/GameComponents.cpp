@@ -1,6 +1,13 @@
 #include "game/frame/GameComponents.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/fx/FxComponents.h"
+#include "engine/input/InputSystem.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/SaveDataManager.h"
 #include "game/frame/ResourceManager.h"
@@ -9,6 +16,16 @@
 namespace pomra {
 
 void RegisterGameComponents() {
+  // The engine's types first: the game's scenes and templates name them too
+  // (cameras, lights, renderers, colliders, agents, animators, UI widgets),
+  // and models load as templates once the render types are known.
+  engine::RegisterPhysicsComponents();
+  engine::RegisterNavComponents();
+  engine::RegisterAnimComponents();
+  engine::RegisterFxComponents();
+  engine::RegisterRenderComponents();
+  engine::RegisterInputComponents();
+  engine::ui::RegisterUiComponents();
   engine::ComponentTypes::Register<ResourceManager>();
   engine::ComponentTypes::Register<UpdateManager>();
   engine::ComponentTypes::Register<MasterDataManager>();

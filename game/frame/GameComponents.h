@@ -4,8 +4,8 @@
 
 namespace pomra {
 
-// Registers every component type of the game with the engine's document
-// loader, so scenes and templates can name them.
+// Registers every component type the game's documents can name, the
+// engine's and the game's own, with the engine's document loader.
 void RegisterGameComponents();
 
 // A hash of the game's own run state (the update lists and the pause count),

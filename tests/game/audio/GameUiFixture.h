@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
@@ -75,7 +76,12 @@ class GameUiTest : public ::testing::Test {
     }
     fs::create_directories(_folder / "res");
     const char* assets = std::getenv("POMRA_ASSETS");
-    engine::Resources::SetRoots({assets ? assets : "assets", (_folder / "res").string()});
+    // The generated models the scenes show (and generated sounds, so only
+    // where the test wants sounds at all).
+    const char* build = std::getenv("POMRA_BUILD");
+    std::vector<std::string> roots{assets ? assets : "assets", (_folder / "res").string()};
+    if (build && WithSounds()) roots.push_back((fs::path(build) / "generated").string());
+    engine::Resources::SetRoots(roots);
     engine::Resources::ClearCache();
     ASSERT_TRUE(engine::Preferences::Open((_folder / "data").string()));
   }

@@ -4,9 +4,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -14,7 +14,6 @@
 #include "app/EngineSetup.h"
 #include "app/Summary.h"
 #include "engine/core/Application.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
@@ -22,7 +21,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/data/AssetChecker.h"
-#include "game/frame/GameComponents.h"
 #include "game/frame/GameInitialize.h"
 #include "game/frame/Utils.h"
 
@@ -115,18 +113,16 @@ int main(int argc, char** argv) {
     ++frame;
   }
   engine::Application::Quit();
+  // Read the run's state before the teardown below clears it.
   const std::string summary = o.summary.empty() ? std::string() : pomra::app::MakeSummary(frame) + "\n";
   // Objects go before the services they use, not in the order statics die.
   engine::World::Get().Reset();
 
-  if (!o.summary.empty()) {
-    const std::string& text = summary;
-    if (o.summary == "-") {
-      std::fwrite(text.data(), 1, text.size(), stdout);
-    } else if (!engine::WriteFileAtomically(o.summary, text)) {
-      engine::Log::Error("cannot write summary " + o.summary);
-      return 1;
-    }
+  if (o.summary == "-") {
+    std::fwrite(summary.data(), 1, summary.size(), stdout);
+  } else if (!o.summary.empty() && !engine::WriteFileAtomically(o.summary, summary)) {
+    engine::Log::Error("cannot write summary " + o.summary);
+    return 1;
   }
   return 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Generation-checked slot storage behind the render handles. Internal to the
-// renderer; freed slots are reused, each reuse bumps the generation.
+// The render handles over the engine's generation-checked slots. Internal to
+// the renderer.
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
 #include "engine/render/RenderHandles.h"
 
 namespace engine::detail {
@@ -14,55 +15,27 @@ class SlotPool {
  public:
   using Handle = RenderHandle<Tag>;
 
+  // Render handles count slots from 1, so a zeroed handle names nothing.
   Handle Add(T value) {
-    uint32_t slot;
-    if (!free_.empty()) {
-      slot = free_.back();
-      free_.pop_back();
-    } else {
-      slot = static_cast<uint32_t>(slots_.size());
-      slots_.push_back({});
-    }
-    Slot& s = slots_[slot];
-    s.value = std::move(value);
-    s.alive = true;
-    return {slot + 1, s.generation};
+    auto [index, generation] = _pool.Add(std::move(value));
+    return {index + 1, generation};
   }
-
-  T* Get(Handle h) {
-    if (!h.valid() || h.index > slots_.size()) return nullptr;
-    Slot& s = slots_[h.index - 1];
-    return s.alive && s.generation == h.generation ? &s.value : nullptr;
-  }
-  const T* Get(Handle h) const { return const_cast<SlotPool*>(this)->Get(h); }
-
+  T* Get(Handle h) { return h.valid() ? _pool.Get(h.index - 1, h.generation) : nullptr; }
+  const T* Get(Handle h) const { return h.valid() ? _pool.Get(h.index - 1, h.generation) : nullptr; }
   // Returns false for a stale or empty handle.
   bool Remove(Handle h) {
     if (!Get(h)) return false;
-    Slot& s = slots_[h.index - 1];
-    s.alive = false;
-    s.value = T{};
-    ++s.generation;
-    free_.push_back(h.index - 1);
+    _pool.Remove(h.index - 1);
     return true;
   }
-
   template <typename F>
   void ForEach(F&& f) {
-    for (Slot& s : slots_)
-      if (s.alive) f(s.value);
+    _pool.ForEach(std::forward<F>(f));
   }
-
-  size_t Count() const { return slots_.size() - free_.size(); }
+  size_t Count() const { return _pool.Count(); }
 
  private:
-  struct Slot {
-    T value{};
-    uint32_t generation = 1;
-    bool alive = false;
-  };
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> free_;
+  engine::SlotPool<T> _pool;
 };
 
 }  // namespace engine::detail

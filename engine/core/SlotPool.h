@@ -1,0 +1,76 @@
+#pragma once
+// Dense slots with generation counters: the storage behind generation-checked
+// handles (render resources, physics colliders and bodies). A freed slot is
+// reused last-freed first, which is deterministic for a given call sequence,
+// and each reuse bumps the generation so stale handles resolve to nothing.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class SlotPool {
+ public:
+  // Returns {index, generation} of a fresh slot holding `value`.
+  std::pair<uint32_t, uint32_t> Add(T value = T{}) {
+    uint32_t index;
+    if (!_free.empty()) {
+      index = _free.back();
+      _free.pop_back();
+    } else {
+      index = static_cast<uint32_t>(_slots.size());
+      _slots.emplace_back();
+    }
+    Slot& s = _slots[index];
+    s.alive = true;
+    s.value = std::move(value);
+    ++_count;
+    return {index, s.generation};
+  }
+
+  // The slot must be alive.
+  void Remove(uint32_t index) {
+    Slot& s = _slots[index];
+    s.alive = false;
+    s.value = T{};
+    if (++s.generation == 0) s.generation = 1;  // generation 0 stays the invalid id
+    _free.push_back(index);
+    --_count;
+  }
+
+  T* Get(uint32_t index, uint32_t generation) {
+    if (index >= _slots.size() || generation == 0) return nullptr;
+    Slot& s = _slots[index];
+    return s.alive && s.generation == generation ? &s.value : nullptr;
+  }
+  const T* Get(uint32_t index, uint32_t generation) const {
+    return const_cast<SlotPool*>(this)->Get(index, generation);
+  }
+  // The live value in a slot, whatever its generation.
+  T* At(uint32_t index) { return index < _slots.size() && _slots[index].alive ? &_slots[index].value : nullptr; }
+  const T* At(uint32_t index) const { return const_cast<SlotPool*>(this)->At(index); }
+  uint32_t GenerationAt(uint32_t index) const { return _slots[index].generation; }
+
+  template <class F>
+  void ForEach(F&& f) {
+    for (Slot& s : _slots)
+      if (s.alive) f(s.value);
+  }
+
+  size_t Capacity() const { return _slots.size(); }
+  size_t Count() const { return _count; }
+
+ private:
+  struct Slot {
+    uint32_t generation = 1;
+    bool alive = false;
+    T value{};
+  };
+  std::vector<Slot> _slots;
+  std::vector<uint32_t> _free;
+  size_t _count = 0;
+};
+
+}  // namespace engine

@@ -19,7 +19,7 @@ Matrix4x4 FromGlm(const glm::mat4& g) {
 
 Matrix4x4 Inverse(const Matrix4x4& m) { return FromGlm(glm::inverse(ToGlm(m))); }
 
-Vector4 Transform(const Matrix4x4& m, Vector4 v) {
+Vector4 MultiplyVector4(const Matrix4x4& m, Vector4 v) {
   return {m.at(0, 0) * v.x + m.at(0, 1) * v.y + m.at(0, 2) * v.z + m.at(0, 3) * v.w,
           m.at(1, 0) * v.x + m.at(1, 1) * v.y + m.at(1, 2) * v.z + m.at(1, 3) * v.w,
           m.at(2, 0) * v.x + m.at(2, 1) * v.y + m.at(2, 2) * v.z + m.at(2, 3) * v.w,
@@ -68,8 +68,8 @@ bool WorldToPixel(const CameraDef& camera, int width, int height, Vector3 world,
   const float vw = camera.viewport.width * width, vh = camera.viewport.height * height;
   const float vx = camera.viewport.x * width, vy = camera.viewport.y * height;
   Matrix4x4 view = ViewMatrix(camera.position, camera.rotation);
-  Vector4 v = Transform(view, {world.x, world.y, world.z, 1});
-  Vector4 c = Transform(ProjectionMatrix(camera, vh > 0 ? vw / vh : 1.0f), v);
+  Vector4 v = MultiplyVector4(view, {world.x, world.y, world.z, 1});
+  Vector4 c = MultiplyVector4(ProjectionMatrix(camera, vh > 0 ? vw / vh : 1.0f), v);
   if (c.w <= 0) return false;
   const float nx = c.x / c.w, ny = c.y / c.w;
   *pixel = {vx + (nx * 0.5f + 0.5f) * vw, vy + (0.5f - ny * 0.5f) * vh, v.z};

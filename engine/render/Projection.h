@@ -19,7 +19,7 @@ Matrix4x4 ProjectionMatrix(const CameraDef& camera, float aspect);
 // Inverse of a rigid or scaled transform (general 4x4 inverse).
 Matrix4x4 Inverse(const Matrix4x4& m);
 
-Vector4 Transform(const Matrix4x4& m, Vector4 v);
+Vector4 MultiplyVector4(const Matrix4x4& m, Vector4 v);
 
 // World point to target pixels (origin top-left, y down) for a camera drawing
 // into a `width` x `height` target; z of the result is the view depth.

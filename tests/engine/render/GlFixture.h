@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -52,5 +54,25 @@ inline int ColorDiff(const uint8_t* px, Color c) {
 }
 
 inline int Brightness(const uint8_t* px) { return (px[0] + px[1] + px[2]) / 3; }
+
+// A render system drawing offscreen at width x height (screenshots into
+// `shotsDir` when given); false with the reason when no context can be made.
+inline bool StartOffscreenRenderSystem(int width, int height, const std::string& shotsDir, std::string* error) {
+  Screen::SetDeviceSize(width, height);
+  RenderConfig cfg;
+  cfg.headless = false;
+  cfg.offscreen = true;
+  cfg.width = width;
+  cfg.height = height;
+  cfg.screenshotDir = shotsDir;
+  return RenderSystem::Start(cfg, error);
+}
+
+// Closes it and gives the other tests of the process their shared context back.
+inline void StopOffscreenRenderSystem() {
+  RenderSystem::Stop();
+  if (auto& gl = SharedGl(); gl.window) gl.window->MakeCurrent();
+  Screen::SetDeviceSize(1080, 1920);
+}
 
 }  // namespace engine::testing

@@ -7,7 +7,7 @@ namespace {
 
 Vector4 Clip(const CameraDef& cam, float aspect, Vector3 world) {
   Matrix4x4 vp = ProjectionMatrix(cam, aspect) * ViewMatrix(cam.position, cam.rotation);
-  return Transform(vp, {world.x, world.y, world.z, 1});
+  return MultiplyVector4(vp, {world.x, world.y, world.z, 1});
 }
 
 bool InsideFrustum(Vector4 c) {

@@ -42,22 +42,12 @@ class ScreenshotTest : public testing::ComponentTest {
  protected:
   void SetUp() override {
     testing::ComponentTest::SetUp();
-    Screen::SetDeviceSize(kW, kH);
     shots_ = Dir() + "/shots";
-    RenderConfig cfg;
-    cfg.headless = false;
-    cfg.offscreen = true;
-    cfg.width = kW;
-    cfg.height = kH;
-    cfg.screenshotDir = shots_;
     std::string error;
-    if (!RenderSystem::Start(cfg, &error)) GTEST_SKIP() << "no OpenGL context: " << error;
+    if (!testing::StartOffscreenRenderSystem(kW, kH, shots_, &error)) GTEST_SKIP() << "no OpenGL context: " << error;
   }
   void TearDown() override {
-    RenderSystem::Stop();
-    // Other tests in this process draw through their own shared context.
-    if (auto& gl = testing::SharedGl(); gl.window) gl.window->MakeCurrent();
-    Screen::SetDeviceSize(1080, 1920);
+    testing::StopOffscreenRenderSystem();
     testing::ComponentTest::TearDown();
   }
   std::string shots_;

@@ -93,17 +93,11 @@ class ShowcaseFrameTest : public ShowcaseTest {
   void SetUp() override {
     ShowcaseTest::SetUp();
     if (IsSkipped()) return;
-    Screen::SetDeviceSize(540, 960);
-    RenderConfig cfg;
-    cfg.headless = false;
-    cfg.offscreen = true;
     std::string error;
-    if (!RenderSystem::Start(cfg, &error)) GTEST_SKIP() << "no OpenGL context: " << error;
+    if (!testing::StartOffscreenRenderSystem(540, 960, "", &error)) GTEST_SKIP() << "no OpenGL context: " << error;
   }
   void TearDown() override {
-    RenderSystem::Stop();
-    if (auto& gl = testing::SharedGl(); gl.window) gl.window->MakeCurrent();
-    Screen::SetDeviceSize(1080, 1920);
+    testing::StopOffscreenRenderSystem();
     ShowcaseTest::TearDown();
   }
 };

@@ -45,6 +45,10 @@ struct MaterialDef {
 
 // Names understood by SetFloat / SetColor. Any other name is stored and can be
 // read back, but does not change the picture.
+struct MaterialData;
+// The drawing settings a model's material asks for (texture left empty).
+MaterialDef MaterialDefOf(const MaterialData& data);
+
 namespace MaterialProps {
 inline constexpr const char* Color = "_Color";
 inline constexpr const char* ShadeColor = "_ShadeColor";

@@ -10,18 +10,7 @@ namespace engine {
 
 namespace P = MaterialProps;
 
-Material::Material(const MaterialData& data) : _name(data.name), _texturePath(data.texture) {
-  _def.baseColor = data.baseColor;
-  _def.toon = data.toon;
-  _def.emissive = data.emissive;
-  _def.lineWidth = data.lineWidth;
-  _def.lineColor = data.lineColor;
-  _def.cull = data.doubleSided ? CullMode::Off : CullMode::Back;
-  if (data.transparent) {
-    _def.blend = BlendMode::Alpha;
-    _def.renderQueue = RenderQueues::Transparent;
-    _def.depthWrite = false;
-  }
+Material::Material(const MaterialData& data) : _name(data.name), _def(MaterialDefOf(data)), _texturePath(data.texture) {
   // Strip the extension: textures are found by resource path like everything else.
   if (auto dot = _texturePath.rfind('.'); dot != std::string::npos && _texturePath.find('/', dot) == std::string::npos)
     _texturePath.resize(dot);

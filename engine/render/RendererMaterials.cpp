@@ -12,10 +12,9 @@ MaterialHandle Renderer::CreateMaterial(const MaterialDef& def) {
   return s_->materials.Add(std::move(m));
 }
 
-MaterialHandle Renderer::CreateMaterial(const MaterialData& data, TextureHandle texture) {
+MaterialDef MaterialDefOf(const MaterialData& data) {
   MaterialDef d;
   d.baseColor = data.baseColor;
-  d.texture = texture;
   d.toon = data.toon;
   d.emissive = data.emissive;
   d.lineWidth = data.lineWidth;
@@ -26,6 +25,12 @@ MaterialHandle Renderer::CreateMaterial(const MaterialData& data, TextureHandle 
     d.renderQueue = RenderQueues::Transparent;
     d.depthWrite = false;
   }
+  return d;
+}
+
+MaterialHandle Renderer::CreateMaterial(const MaterialData& data, TextureHandle texture) {
+  MaterialDef d = MaterialDefOf(data);
+  d.texture = texture;
   return CreateMaterial(d);
 }
 

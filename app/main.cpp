@@ -20,6 +20,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "game/data/AssetChecker.h"
 #include "game/frame/GameInitialize.h"
 #include "game/frame/Utils.h"
@@ -97,14 +98,17 @@ int main(int argc, char** argv) {
   engine::Scenes::LoadNow(o.firstScene);
 
   using Clock = std::chrono::steady_clock;
+  const bool windowed = engine::RenderSystem::Get() && engine::RenderSystem::Get()->window();
   auto last = Clock::now();
   int64_t frame = 0;
   while (!engine::Application::quitRequested() && (o.frames < 0 || frame < o.frames)) {
     double dt = 0;
     if (!simulated) {
-      // Pace to the target frame rate on the real clock.
-      auto target = last + std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
-      std::this_thread::sleep_until(target);
+      // A window paces itself when it presents; without one, sleep to the target rate.
+      if (!windowed) {
+        auto target = last + std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
+        std::this_thread::sleep_until(target);
+      }
       auto now = Clock::now();
       dt = std::chrono::duration<double>(now - last).count();
       last = now;

@@ -27,29 +27,17 @@
 namespace engine {
 namespace {
 
-// Environment values may carry further "NAME=value" entries after a ';'.
-std::string EnvValue(const char* name) {
-  const char* v = std::getenv(name);
-  std::string s = v ? v : "";
-  return s.substr(0, s.find(';'));
-}
-
 std::string AssetsFolder() {
-  const std::string env = EnvValue("POMRA_ASSETS");
-  return env.empty() ? "assets" : env;
+  const char* env = std::getenv("POMRA_ASSETS");
+  return env ? env : "assets";
 }
 
+// The generated models, from the build folder ctest names; empty when unknown.
 std::string GeneratedFolder() {
-  std::vector<std::filesystem::path> candidates;
-  if (std::string b = EnvValue("POMRA_BUILD"); !b.empty())
-    candidates.emplace_back(std::filesystem::path(b) / "generated");
-  std::error_code ec;
-  // <build>/tests/engine/render/test_engine_render
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) candidates.push_back(exe.parent_path().parent_path().parent_path().parent_path() / "generated");
-  for (const auto& c : candidates)
-    if (std::filesystem::exists(c / "Models/Player/Body/body0000.glb")) return c.string();
-  return {};
+  const char* build = std::getenv("POMRA_BUILD");
+  if (!build) return {};
+  const auto dir = std::filesystem::path(build) / "generated";
+  return std::filesystem::exists(dir / "Models/Player/Body/body0000.glb") ? dir.string() : std::string();
 }
 
 class ShowcaseTest : public testing::ComponentTest {

@@ -18,11 +18,7 @@ namespace fs = std::filesystem;
 
 fs::path GeneratedRoot() {
   if (const char* build = std::getenv("POMRA_BUILD")) return fs::path(build) / "generated";
-#ifdef POMRA_GENERATED_DIR
-  return fs::path(POMRA_GENERATED_DIR);
-#else
   return {};
-#endif
 }
 
 struct Limits {

@@ -12,6 +12,7 @@
 #include "game/data/SaveDataManager.h"
 #include "game/frame/ResourceManager.h"
 #include "game/frame/UpdateManager.h"
+#include "game/stage/StageComponents.h"
 
 namespace pomra {
 
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
   engine::ComponentTypes::Register<UpdateManager>();
   engine::ComponentTypes::Register<MasterDataManager>();
   engine::ComponentTypes::Register<SaveDataManager>();
+  RegisterStageComponents();
 }
 
 uint64_t GameStateHash(uint64_t h) {

@@ -13,6 +13,7 @@
 #include "game/frame/ResourceManager.h"
 #include "game/frame/UpdateManager.h"
 #include "game/stage/StageComponents.h"
+#include "game/player/PlayerComponents.h"
 
 namespace pomra {
 
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
   engine::ComponentTypes::Register<MasterDataManager>();
   engine::ComponentTypes::Register<SaveDataManager>();
   RegisterStageComponents();
+  RegisterPlayerComponents();
 }
 
 uint64_t GameStateHash(uint64_t h) {

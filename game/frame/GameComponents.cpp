@@ -12,8 +12,8 @@
 #include "game/data/SaveDataManager.h"
 #include "game/frame/ResourceManager.h"
 #include "game/frame/UpdateManager.h"
-#include "game/stage/StageComponents.h"
 #include "game/player/PlayerComponents.h"
+#include "game/stage/StageComponents.h"
 
 namespace pomra {
 

@@ -16,7 +16,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/frame/GameComponents.h"
 #include "game/frame/LayerCollisionMatrix.h"
-#include "game/ui/kit/GameUiComponents.h"
 
 namespace pomra::app {
 
@@ -30,8 +29,7 @@ bool SetupEngine(const SetupOptions& o) {
   engine::InstallInputSystem();
   engine::ui::InstallUiSystem();
 
-  RegisterGameComponents();  // the engine's component types and the game's
-  RegisterGameUiComponents();
+  if (!RegisterGameComponents()) return false;  // two types under one name: logged, and the run stops
   ApplyLayerCollisionMatrix();
   InstallGameRayCheck();
 

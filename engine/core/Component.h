@@ -14,6 +14,7 @@ class Transform;
 // Gives a component class its registered type name. Put it first in the class body.
 #define ENGINE_COMPONENT(Type)                    \
  public:                                          \
+  using ComponentClass = Type;                    \
   static constexpr const char* kTypeName = #Type; \
   const char* TypeName() const override { return kTypeName; }
 

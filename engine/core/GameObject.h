@@ -76,6 +76,7 @@ class GameObject final : public Object {
   int _layer = 0;
   bool _activeSelf = true;
   bool _destroyed = false;
+  bool _finished = false;  // its teardown callbacks have run; the world may free it
   Transform* _transform = nullptr;
   Scene* _scene = nullptr;
   std::vector<std::unique_ptr<Component>> _components;

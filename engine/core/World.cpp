@@ -107,42 +107,62 @@ void World::OnBehaviourEnabled(Behaviour* b, bool enabled) {
 // ------------------------------------------------------------ the frame
 
 void World::RunPendingStarts() {
-  // Starts may create objects whose Starts join the queue.
-  while (!_pendingStart.empty()) {
-    ObjectId id = _pendingStart.front();
-    _pendingStart.erase(_pendingStart.begin());
-    auto* b = dynamic_cast<Behaviour*>(Object::Resolve(id));
+  // Starts may create objects whose Starts join the queue (and are reached,
+  // the bound being re-read); ids, so a Start destroying another is safe.
+  for (size_t i = 0; i < _pendingStart.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(Object::Resolve(_pendingStart[i]));
     if (!b || b->_started || !b->isActiveAndEnabled()) continue;
     b->_started = true;
     b->Start();
   }
+  _pendingStart.clear();
+}
+
+void World::EndWalk() {
+  if (--_walking > 0) return;
+  if (_systemsRemoved) {
+    _systemsRemoved = false;
+    std::erase(_systems, nullptr);
+  }
+  if (_releasePending) ReleaseFinished();
 }
 
 template <class Fn>
 void World::ForEachBehaviour(Fn&& fn) {
   // The bound is re-read each step: behaviours added during the pass that
-  // have started are reached; destroyed ones stay in place until EndFrame.
+  // have started are reached. Nothing leaves the list while it is walked
+  // (see ReleaseFinished), so a removal never shifts a later one past its call.
+  ++_walking;
   for (size_t i = 0; i < _behaviours.size(); ++i) {
     Behaviour* b = _behaviours[i];
     if (b->_started && b->isActiveAndEnabled()) fn(b);
   }
+  EndWalk();
+}
+
+template <class Fn>
+void World::ForEachSystem(Fn&& fn) {
+  ++_walking;
+  for (size_t i = 0; i < _systems.size(); ++i)
+    if (WorldSystem* s = _systems[i]) fn(s);
+  EndWalk();
 }
 
 void World::FixedStep(float dt) {
   RunPendingStarts();
   ForEachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
-  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(dt);
+  ForEachSystem([dt](WorldSystem* s) { s->FixedStep(dt); });
 }
 
 void World::Update(float dt) {
   RunPendingStarts();
   ForEachBehaviour([](Behaviour* b) { b->Update(); });
-  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Update(dt);
+  ForEachSystem([dt](WorldSystem* s) { s->Update(dt); });
 }
 
 void World::LateUpdate(float dt) {
   ForEachBehaviour([](Behaviour* b) { b->LateUpdate(); });
-  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateUpdate(dt);
+  ForEachSystem([dt](WorldSystem* s) { s->LateUpdate(dt); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -187,21 +207,33 @@ void World::NotifyGone(Component* c) {
 }
 
 void World::DestroyNow(GameObject* go) {
+  go->_finished = true;
   for (size_t i = 0; i < go->_components.size(); ++i) NotifyGone(go->_components[i].get());
   for (size_t i = 0; i < go->transform()->children().size(); ++i)
     DestroyNow(go->transform()->children()[i]->gameObject());
-  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnDestroyObject(go);
+  ForEachSystem([go](WorldSystem* s) { s->OnDestroyObject(go); });
+}
+
+void World::ReleaseFinished() {
+  // Objects whose teardown ran leave the lists, but never while a walk is
+  // under way: it would skip the entry behind each removed one.
+  if (_walking > 0) {
+    _releasePending = true;
+    return;
+  }
+  _releasePending = false;
+  std::erase_if(_behaviours, [](Behaviour* b) { return b->_destroyed; });
+  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_finished; });
 }
 
 void World::DestroyImmediate(GameObject* go) {
-  if (!go) return;
+  if (!go || go->_finished) return;
   if (!go->_destroyed) MarkDestroyed(go);
   DestroyNow(go);
   if (Transform* p = go->transform()->parent()) std::erase(p->_children, go->transform());
   go->transform()->_parent = nullptr;
   _anyDestroyed = true;
-  std::erase_if(_behaviours, [](Behaviour* b) { return b->_destroyed; });
-  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
+  ReleaseFinished();
 }
 
 void World::EndFrame() {
@@ -211,7 +243,7 @@ void World::EndFrame() {
     _destroyQueue.clear();
     for (ObjectId id : queue) {
       auto* go = static_cast<GameObject*>(Object::Resolve(id));
-      if (!go) continue;
+      if (!go || go->_finished) continue;  // torn down at once meanwhile
       DestroyNow(go);
       if (Transform* p = go->transform()->parent(); p && !p->gameObject()->_destroyed)
         std::erase(p->_children, go->transform());
@@ -219,7 +251,7 @@ void World::EndFrame() {
     auto comps = std::move(_destroyComponentQueue);
     _destroyComponentQueue.clear();
     for (ObjectId id : comps)
-      if (auto* c = static_cast<Component*>(Object::Resolve(id))) NotifyGone(c);
+      if (auto* c = static_cast<Component*>(Object::Resolve(id)); c && !c->gameObject()->_finished) NotifyGone(c);
   }
   if (_anyDestroyed) {
     _anyDestroyed = false;
@@ -228,8 +260,9 @@ void World::EndFrame() {
       if (!go->_destroyed)
         std::erase_if(go->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
+    _releasePending = false;
   }
-  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EndFrame();
+  ForEachSystem([](WorldSystem* s) { s->EndFrame(); });
   if (!_endOfFrame.empty()) {
     auto fns = std::move(_endOfFrame);
     _endOfFrame.clear();
@@ -273,6 +306,10 @@ void World::Reset() {
   _activeScene = CreateScene("Untitled");
   _awakeSuspended = 0;
   _anyDestroyed = false;
+  _releasePending = false;
+  _walking = 0;
+  std::erase(_systems, nullptr);
+  _systemsRemoved = false;
 }
 
 // ------------------------------------------------------------ systems, scenes, finding
@@ -280,7 +317,11 @@ void World::Reset() {
 void World::AddSystem(WorldSystem* s) {
   if (std::find(_systems.begin(), _systems.end(), s) == _systems.end()) _systems.push_back(s);
 }
-void World::RemoveSystem(WorldSystem* s) { std::erase(_systems, s); }
+void World::RemoveSystem(WorldSystem* s) {
+  if (_walking == 0) return (void)std::erase(_systems, s);
+  std::replace(_systems.begin(), _systems.end(), s, static_cast<WorldSystem*>(nullptr));
+  _systemsRemoved = true;
+}
 
 GameObject* World::Find(const std::string& name) const {
   for (auto& go : _objects)
@@ -309,8 +350,7 @@ void World::UnloadSceneImmediate(Scene* s) {
     MarkDestroyed(go);
     DestroyNow(go);
   }
-  std::erase_if(_behaviours, [](Behaviour* b) { return b->_destroyed; });
-  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
+  ReleaseFinished();
   if (_activeScene == s) _activeScene = nullptr;
   std::erase_if(_scenes, [s](const std::unique_ptr<Scene>& p) { return p.get() == s; });
   if (!_activeScene) {

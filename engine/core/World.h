@@ -127,6 +127,12 @@ class World {
   void MarkDestroyed(GameObject* go);
   template <class Fn>
   void ForEachBehaviour(Fn&& fn);
+  template <class Fn>
+  void ForEachSystem(Fn&& fn);
+  void EndWalk();
+  // Drops destroyed behaviours and torn-down objects from the lists, or, while
+  // a walk is under way, at its end.
+  void ReleaseFinished();
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Behaviour*> _behaviours;  // creation order; compacted at end of frame
@@ -140,6 +146,9 @@ class World {
   Scene* _persistent = nullptr;
   int _awakeSuspended = 0;
   bool _anyDestroyed = false;
+  int _walking = 0;  // walks of the behaviour or system lists under way (they nest)
+  bool _releasePending = false;
+  bool _systemsRemoved = false;
 };
 
 }  // namespace engine

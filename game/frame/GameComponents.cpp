@@ -8,19 +8,20 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
-#include "game/data/MasterDataManager.h"
-#include "game/data/SaveDataManager.h"
-#include "game/frame/ResourceManager.h"
+#include "game/audio/AudioComponents.h"
+#include "game/data/DataComponents.h"
+#include "game/frame/FrameComponents.h"
 #include "game/frame/UpdateManager.h"
 #include "game/player/PlayerComponents.h"
 #include "game/stage/StageComponents.h"
+#include "game/ui/kit/UiKitComponents.h"
 
 namespace pomra {
 
-void RegisterGameComponents() {
-  // The engine's types first: the game's scenes and templates name them too
-  // (cameras, lights, renderers, colliders, agents, animators, UI widgets),
-  // and models load as templates once the render types are known.
+void RegisterEngineComponents() {
+  // The game's scenes and templates name the engine's types too (cameras,
+  // lights, renderers, colliders, agents, animators, UI widgets), and models
+  // load as templates once the render types are known.
   engine::RegisterPhysicsComponents();
   engine::RegisterNavComponents();
   engine::RegisterAnimComponents();
@@ -28,12 +29,18 @@ void RegisterGameComponents() {
   engine::RegisterRenderComponents();
   engine::RegisterInputComponents();
   engine::ui::RegisterUiComponents();
-  engine::ComponentTypes::Register<ResourceManager>();
-  engine::ComponentTypes::Register<UpdateManager>();
-  engine::ComponentTypes::Register<MasterDataManager>();
-  engine::ComponentTypes::Register<SaveDataManager>();
+}
+
+bool RegisterGameComponents() {
+  RegisterEngineComponents();
+  // Each game folder registers its own types: one line per folder.
+  RegisterFrameComponents();
+  RegisterDataComponents();
+  RegisterAudioComponents();
+  RegisterUiKitComponents();
   RegisterStageComponents();
   RegisterPlayerComponents();
+  return engine::ComponentTypes::conflicts().empty();
 }
 
 uint64_t GameStateHash(uint64_t h) {

@@ -38,9 +38,12 @@ class ObjectPool : public MonoSingleton<Self> {
  public:
   virtual int PoolSize() const { return 100; }
 
+  // Both ask HasInstance first: a pooled object returning itself while its
+  // scene is torn down must not build a fresh pool.
   static T* Pop() {
+    if (!MonoSingleton<Self>::HasInstance()) return nullptr;
     Self* p = MonoSingleton<Self>::Instance();
-    if (!p || p->_generateCount <= 0 || p->_pool.empty()) return nullptr;
+    if (p->_generateCount <= 0 || p->_pool.empty()) return nullptr;
     --p->_generateCount;
     T* obj = p->_pool.back();
     p->_pool.pop_back();
@@ -49,8 +52,8 @@ class ObjectPool : public MonoSingleton<Self> {
   }
 
   static void Push(T* obj) {
-    if (!obj) return;
-    if (Self* p = MonoSingleton<Self>::Instance()) p->Return(obj);
+    if (!obj || !MonoSingleton<Self>::HasInstance()) return;
+    MonoSingleton<Self>::Instance()->Return(obj);
   }
 
   int generateCount() const { return _generateCount; }

@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "game/data/SaveDataManager.h"
-#include "tests/game/audio/GameUiFixture.h"
+#include "tests/game/GameUiFixture.h"
 
 namespace pomra {
 namespace {

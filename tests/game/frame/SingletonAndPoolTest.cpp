@@ -101,6 +101,19 @@ TEST_F(FrameFixture, PoolLendsLastInFirstOutAndNeverGrows) {
   EXPECT_EQ(BoltPool::Pop(), lent[17]);
 }
 
+TEST_F(FrameFixture, WithoutAPoolNothingIsLentAndReturnsAreDropped) {
+  // A bullet returning itself while its scene is torn down must not build a
+  // fresh pool (and its stock) on the way out.
+  engine::LogCapture log;
+  auto* stray = engine::World::Get().CreateGameObject("Stray")->AddComponent<Bolt>();
+  BoltPool::Push(stray);
+  EXPECT_TRUE(stray->gameObject()->activeSelf());
+  EXPECT_EQ(BoltPool::Pop(), nullptr);
+  EXPECT_FALSE(BoltPool::HasInstance());
+  EXPECT_EQ(engine::World::Get().FindObjectOfType<BoltPool>(true), nullptr);
+  EXPECT_FALSE(log.Contains("BoltPool"));
+}
+
 TEST(GraphicSettings, ResolutionArithmetic) {
   engine::Screen::SetDeviceSize(1440, 2960);
   GraphicSettings::SetUpDefaultResolution();

@@ -10,7 +10,7 @@
 #include "game/stage/StageSceneInfo.h"
 #include "game/ui/kit/CommonUI.h"
 #include "game/ui/kit/UILock.h"
-#include "tests/game/audio/GameUiFixture.h"
+#include "tests/game/GameUiFixture.h"
 
 namespace pomra {
 namespace {

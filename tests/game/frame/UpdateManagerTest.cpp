@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/World.h"
 
 namespace pomra {
 namespace {
@@ -114,6 +115,81 @@ TEST_F(UpdateManagerTest, UnregisteredWhilePausedStillResumesAndExtraResumeIsNot
   M().PoseAll();  // back to zero: pauses nothing
   EXPECT_EQ(probes[0]->paused, 1);
   EXPECT_FALSE(M().IsPause());
+}
+
+// A gameplay object as the game makes them: a component that registers itself.
+class Walker : public engine::Behaviour, public IUpdateControl {
+  ENGINE_COMPONENT(Walker)
+ public:
+  std::vector<std::string>* calls = nullptr;
+  void RegistManager() override {}
+  void UnRegistManager() override {}
+  void OnPause() override { calls->push_back("pause"); }
+  void OnResume() override { calls->push_back("resume"); }
+  void OnUpdate() override { calls->push_back("update"); }
+  void OnFixedUpdate() override { calls->push_back("fixed"); }
+};
+
+TEST_F(UpdateManagerTest, DestroyedObjectsAreNeitherDrivenNorResumed) {
+  enum class Gone { Marked, Freed };  // destroyed this frame, or already torn down
+  enum class Then { Frame, Step, Resume };
+  struct Case {
+    const char* what;
+    Gone gone;
+    Then then;
+  } cases[] = {
+      {"frame pass after a destroy", Gone::Marked, Then::Frame},
+      {"step pass after a destroy", Gone::Marked, Then::Step},
+      {"resume after a destroy", Gone::Marked, Then::Resume},
+      {"frame pass after teardown", Gone::Freed, Then::Frame},
+      {"step pass after teardown", Gone::Freed, Then::Step},
+      {"resume after teardown", Gone::Freed, Then::Resume},
+  };
+  for (auto& c : cases) {
+    engine::Application::Reset();
+    std::vector<std::string> walkerCalls;
+    auto* go = engine::World::Get().CreateGameObject("W");
+    auto* w = go->AddComponent<Walker>();
+    w->calls = &walkerCalls;
+    M().Regist(w);
+    M().RegistFixedUpdate(w);
+    if (c.then == Then::Resume) {
+      M().PoseAll();
+      M().UnRegist(w);  // unregistered while paused: still on the pause list
+      M().UnRegistFixedUpdate(w);
+    }
+    walkerCalls.clear();
+    if (c.gone == Gone::Marked)
+      engine::World::Get().Destroy(go);
+    else
+      engine::World::Get().DestroyImmediate(go);
+    switch (c.then) {
+      case Then::Frame: M().Update(); break;
+      case Then::Step: M().FixedUpdate(); break;
+      case Then::Resume: M().ResumeAll(); break;
+    }
+    EXPECT_TRUE(walkerCalls.empty()) << c.what << ": " << (walkerCalls.empty() ? "" : walkerCalls[0]);
+    M().Update();
+    EXPECT_TRUE(M().list().empty()) << c.what;
+    EXPECT_TRUE(M().poseList().empty()) << c.what;
+  }
+}
+
+TEST_F(UpdateManagerTest, ANewObjectAtAFreedAddressIsNotTakenForTheOld) {
+  // Pools and spawns reuse memory: only the id tells two objects apart.
+  std::vector<std::string> walkerCalls;
+  auto* go = engine::World::Get().CreateGameObject("Old");
+  auto* old = go->AddComponent<Walker>();
+  old->calls = &walkerCalls;
+  M().Regist(old);
+  M().PoseAll();
+  M().UnRegist(old);
+  engine::World::Get().DestroyImmediate(go);
+  auto* fresh = engine::World::Get().CreateGameObject("New")->AddComponent<Walker>();
+  fresh->calls = &walkerCalls;
+  walkerCalls.clear();
+  M().Regist(fresh);  // while paused: paused at once, whatever its address
+  EXPECT_EQ(walkerCalls, std::vector<std::string>{"pause"});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/CommonUI.h"
 #include "game/ui/kit/UILock.h"
-#include "tests/game/audio/GameUiFixture.h"
+#include "tests/game/GameUiFixture.h"
 
 namespace pomra {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/frame/UpdateManager.h"
 #include "game/ui/kit/CommonUI.h"
 #include "game/ui/kit/DialogCommon.h"
-#include "tests/game/audio/GameUiFixture.h"
+#include "tests/game/GameUiFixture.h"
 
 namespace pomra {
 namespace {

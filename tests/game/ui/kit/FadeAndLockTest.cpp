@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/ui/kit/CommonUI.h"
 #include "game/ui/kit/UILock.h"
-#include "tests/game/audio/GameUiFixture.h"
+#include "tests/game/GameUiFixture.h"
 
 namespace pomra {
 namespace {

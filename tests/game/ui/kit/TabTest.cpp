@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/ui/kit/ITabGroupPanel.h"
 #include "game/ui/kit/TabGroup.h"
-#include "tests/game/audio/GameUiFixture.h"
+#include "tests/game/GameUiFixture.h"
 
 namespace pomra {
 namespace {

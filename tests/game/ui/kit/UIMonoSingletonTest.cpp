@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CameraComponent.h"
 #include "game/ui/kit/CommonUI.h"
-#include "tests/game/audio/GameUiFixture.h"
+#include "tests/game/GameUiFixture.h"
 
 namespace pomra {
 namespace {

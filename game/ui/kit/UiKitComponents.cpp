@@ -1,9 +1,6 @@
-#include "game/ui/kit/GameUiComponents.h"
+#include "game/ui/kit/UiKitComponents.h"
 
 #include "engine/core/ComponentTypes.h"
-#include "game/audio/AudioManager.h"
-#include "game/frame/SceneManager.h"
-#include "game/frame/TitleScene.h"
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/CommonUI.h"
 #include "game/ui/kit/DialogCommon.h"
@@ -13,11 +10,8 @@
 
 namespace pomra {
 
-void RegisterGameUiComponents() {
+void RegisterUiKitComponents() {
   using engine::ComponentTypes;
-  ComponentTypes::Register<AudioManager>();
-  ComponentTypes::Register<SceneManager>();
-  ComponentTypes::Register<TitleScene>();
   ComponentTypes::Register<CommonUI>();
   ComponentTypes::Register<DialogCommon>();
   ComponentTypes::Register<ButtonCommon>();

@@ -21,7 +21,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundDefine.h"
 #include "game/frame/GameComponents.h"
-#include "game/ui/kit/GameUiComponents.h"
 #include "game/ui/kit/UILock.h"
 
 namespace pomra::testing {
@@ -96,11 +95,8 @@ class GameUiTest : public ::testing::Test {
   virtual bool WithSounds() const { return true; }
 
   static void RegisterTypes() {
-    engine::ui::RegisterUiComponents();
-    engine::RegisterAnimComponents();
     engine::InstallAnimSystem();
     RegisterGameComponents();
-    RegisterGameUiComponents();
   }
 
   // Frames of 1/30 s until `seconds` of simulated time have passed.

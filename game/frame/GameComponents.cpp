@@ -13,7 +13,9 @@
 #include "game/frame/FrameComponents.h"
 #include "game/frame/UpdateManager.h"
 #include "game/player/PlayerComponents.h"
+#include "game/skill/SkillComponents.h"
 #include "game/stage/StageComponents.h"
+#include "game/ui/hud/HudComponents.h"
 #include "game/ui/kit/UiKitComponents.h"
 
 namespace pomra {
@@ -40,6 +42,8 @@ bool RegisterGameComponents() {
   RegisterUiKitComponents();
   RegisterStageComponents();
   RegisterPlayerComponents();
+  RegisterHudComponents();
+  RegisterSkillComponents();
   return engine::ComponentTypes::conflicts().empty();
 }
 

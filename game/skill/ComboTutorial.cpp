@@ -1,0 +1,7 @@
+#include "game/skill/ComboTutorial.h"
+
+namespace pomra {
+
+void ComboTutorial::PlayIfFirst() {}
+
+}  // namespace pomra

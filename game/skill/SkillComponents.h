@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pomra {
+
+// The skill screens' component types, for documents to name.
+void RegisterSkillComponents();
+
+}  // namespace pomra

@@ -1,0 +1,26 @@
+#include "game/ui/hud/HudComponents.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "game/ui/hud/BossHpBar.h"
+#include "game/ui/hud/DamageTextPool.h"
+#include "game/ui/hud/ExpBar.h"
+#include "game/ui/hud/HPBar.h"
+#include "game/ui/hud/Indicator.h"
+#include "game/ui/hud/PauseDialog.h"
+#include "game/ui/hud/StageUI.h"
+
+namespace pomra {
+
+void RegisterHudComponents() {
+  using engine::ComponentTypes;
+  ComponentTypes::Register<StageUI>();
+  ComponentTypes::Register<HPBar>();
+  ComponentTypes::Register<DamageText>();
+  ComponentTypes::Register<DamageTextPool>();
+  ComponentTypes::Register<ExpBar>();
+  ComponentTypes::Register<BossHpBar>();
+  ComponentTypes::Register<Indicator>();
+  ComponentTypes::Register<PauseDialog>();
+}
+
+}  // namespace pomra

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pomra {
+
+// The stage screen's component types, for documents to name.
+void RegisterHudComponents();
+
+}  // namespace pomra

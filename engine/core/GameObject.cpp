@@ -18,16 +18,19 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = _transform; t; t = t->parent())
-    if (!t->gameObject()->_activeSelf) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* p = _transform->parent();
+  bool now = _activeSelf && (!p || p->gameObject()->_activeInHierarchy);
+  if (now == _activeInHierarchy) return;  // the subtree below follows this one, so it is right too
+  _activeInHierarchy = now;
+  for (Transform* child : _transform->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   bool parentActive = !_transform->parent() || _transform->parent()->gameObject()->activeInHierarchy();
   _activeSelf = active;
+  RefreshActiveInHierarchy();
   if (!parentActive || _destroyed) return;
   if (active)
     World::Get().OnHierarchyActivated(this);

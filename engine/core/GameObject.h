@@ -29,7 +29,9 @@ class GameObject final : public Object {
   void set_layer(int l) { _layer = l; }
 
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  // Kept up to date on activation and parent changes: every pass asks it of
+  // every behaviour, so it is never worked out from the parent chain there.
+  bool activeInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
 
   Transform* transform() const { return _transform; }
@@ -70,11 +72,14 @@ class GameObject final : public Object {
   friend class Transform;
   friend class DocumentBuilder;
   void AttachComponent(std::unique_ptr<Component> c);
+  // Recomputes the cached hierarchy activity here and below, from the parent's.
+  void RefreshActiveInHierarchy();
 
   std::string _name;
   std::string _tag = "Untagged";
   int _layer = 0;
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;
   bool _destroyed = false;
   bool _finished = false;  // its teardown callbacks have run; the world may free it
   Transform* _transform = nullptr;

@@ -99,10 +99,12 @@ class DocumentBuilder {
         Error(path + ".layer", "expected a layer number 0..31");
     }
     if (auto it = node.find("active"); it != node.end()) {
-      if (it->is_boolean())
+      if (it->is_boolean()) {
         go->_activeSelf = it->get<bool>();
-      else
+        go->RefreshActiveInHierarchy();
+      } else {
         Error(path + ".active", "expected true or false");
+      }
     }
     ReadTransform(node, go, path);
     if (auto it = node.find("components"); it != node.end()) {

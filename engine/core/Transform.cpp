@@ -89,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
     _localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
+  gameObject()->RefreshActiveInHierarchy();
   bool nowActive = gameObject()->activeInHierarchy();
   if (wasActive != nowActive) {
     auto& w = World::Get();

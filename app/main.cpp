@@ -13,6 +13,7 @@
 
 #include "app/EngineSetup.h"
 #include "app/Summary.h"
+#include "app/folders/ProgramFolders.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -45,23 +46,6 @@ struct Options {
   std::string inputFile;
 };
 
-std::string FindAssets(const std::string& given, const char* argv0) {
-  if (!given.empty()) return given;
-  if (const char* env = std::getenv("POMRA_ASSETS")) return env;
-  fs::path exe = fs::weakly_canonical(fs::path(argv0)).parent_path();
-  for (fs::path p = exe; !p.empty() && p != p.parent_path(); p = p.parent_path())
-    if (fs::is_directory(p / "assets" / "Master") || fs::is_directory(p / "assets" / "Scenes"))
-      return (p / "assets").string();
-  return "assets";
-}
-
-std::string FindGenerated(const std::string& given, const char* argv0) {
-  if (!given.empty()) return given;
-  if (const char* env = std::getenv("POMRA_GENERATED")) return env;
-  fs::path exe = fs::weakly_canonical(fs::path(argv0)).parent_path();
-  return (exe.parent_path() / "generated").string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +67,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.logFile.empty()) engine::Log::OpenFile(o.logFile);
-  engine::Resources::SetRoots({FindAssets(o.assets, argv[0]), FindGenerated(o.generated, argv[0])});
+  engine::Resources::SetRoots({pomra::app::FindAssets(o.assets, argv[0]), pomra::app::FindGenerated(o.generated, argv[0])});
   engine::Preferences::Open(o.dataDir.empty() ? engine::Preferences::DefaultFolder() : o.dataDir);
   pomra::Utils::SetClockSeed(o.seed);
   // Screenshots run the same simulated clock as headless runs.

@@ -136,8 +136,7 @@ void RenderSystem::RenderFrameNow() {
     else
       Log::Error("RenderSystem: cannot write " + path + ": " + err);
   }
-  r.Present(*_window);
-  _window->SwapAndPace();
+  r.Present(*_window);  // swaps and paces: once per frame
 }
 
 void RenderSystem::Submit(const RenderFrame& f) {

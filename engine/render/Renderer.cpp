@@ -27,6 +27,7 @@ Renderer::Renderer() : s_(std::make_unique<RendererState>()) {}
 
 Renderer::~Renderer() {
   RendererState& s = *s_;
+  if (s.frameFence) glDeleteSync(s.frameFence);
   s.meshes.ForEach([](GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
     GLuint b[3] = {m.positionVbo, m.attributeVbo, m.ibo};
@@ -121,6 +122,14 @@ const RenderStats& Renderer::Stats() const { return s_->stats; }
 
 void Renderer::BeginFrame() {
   RendererState& s = *s_;
+  if (s.frameFence) {
+    // Software rasterisers (and offscreen contexts, which never swap) queue
+    // work without bound: one frame in flight keeps memory flat and lets the
+    // simulation of this frame overlap the drawing of the last.
+    glClientWaitSync(s.frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(s.frameFence);
+    s.frameFence = nullptr;
+  }
   s.stats = {};
   s.pointLights.clear();
   s.draws.clear();

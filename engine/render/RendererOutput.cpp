@@ -46,6 +46,10 @@ void Renderer::Present(Window& window, Color barColor) {
                       GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+  if (!s_->frameFence) {
+    s_->frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+  }
   window.SwapAndPace();
 }
 

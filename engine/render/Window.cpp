@@ -108,6 +108,7 @@ void Window::MakeCurrent() {
 }
 
 void Window::SwapAndPace() {
+  ++presents_;
   if (!def_.offscreen) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
   if (def_.targetFps <= 0 || def_.offscreen) return;
   // Pacing only decides when frames are shown; the simulation never reads this clock.

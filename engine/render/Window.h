@@ -46,6 +46,8 @@ class Window {
 
   // Swaps buffers (nothing to swap offscreen) and waits for the frame slot.
   void SwapAndPace();
+  // Frames shown so far (SwapAndPace calls): one per frame, or the pacing halves the rate.
+  uint64_t presentCount() const { return presents_; }
   void MakeCurrent();
 
   // "3.3 core / llvmpipe ..." for logs.
@@ -58,6 +60,7 @@ class Window {
   void* context_ = nullptr;  // SDL_GLContext
   bool fullscreen_ = false;
   uint64_t lastFrame_ = 0;  // performance counter of the previous present
+  uint64_t presents_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // Cost of stepping animators: a floor holds the heroine and up to a few dozen
 // enemies, each stepped once per frame at 30 fps.
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "app/folders/ProgramFolders.h"
 #include "engine/anim/AnimatorRuntime.h"
 #include "engine/anim/ControllerLoader.h"
 #include "engine/anim/ProceduralClips.h"
@@ -19,8 +19,7 @@ std::shared_ptr<const engine::AnimatorController> Load(const char* file) {
     engine::RegisterBuiltinClips(r);
     return r;
   }();
-  const char* root = std::getenv("POMRA_ASSETS");
-  std::string path = std::string(root ? root : "assets") + "/Animator/" + file;
+  const std::string path = pomra::app::FindAssets() + "/Animator/" + file;
   engine::ControllerResult r = engine::LoadAnimatorController(path, clips);
   return r.controller;
 }
@@ -29,7 +28,7 @@ std::shared_ptr<const engine::AnimatorController> Load(const char* file) {
 void BM_PlayerAnimatorFrame(benchmark::State& state) {
   auto controller = Load("PlayerAnimator.json");
   if (!controller) {
-    state.SkipWithError("PlayerAnimator.json did not load (set POMRA_ASSETS)");
+    state.SkipWithError("PlayerAnimator.json did not load");
     return;
   }
   engine::AnimatorRuntime a(controller);
@@ -52,7 +51,7 @@ BENCHMARK(BM_PlayerAnimatorFrame);
 void BM_EnemyAnimatorsFrame(benchmark::State& state) {
   auto controller = Load("EnemyAnimator.json");
   if (!controller) {
-    state.SkipWithError("EnemyAnimator.json did not load (set POMRA_ASSETS)");
+    state.SkipWithError("EnemyAnimator.json did not load");
     return;
   }
   std::vector<engine::AnimatorRuntime> enemies;

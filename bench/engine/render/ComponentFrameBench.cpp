@@ -1,7 +1,7 @@
 // A whole offscreen frame at 540 x 960 through the components: 100 heroine
 // copies (body, hair, top, bottom: skinned, outlined, face blend shapes) and
 // 150 bullets with trails, over a tiled floor. Uses the generated models
-// (POMRA_BUILD, or ./generated when run from the build folder).
+// (found as the game finds them).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/folders/ProgramFolders.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -29,13 +30,8 @@ namespace engine {
 namespace {
 
 std::string GeneratedRoot() {
-  std::vector<std::string> candidates;
-  if (const char* b = std::getenv("POMRA_BUILD")) candidates.push_back(std::string(b) + "/generated");
-  candidates.push_back("generated");
-  candidates.push_back("../../../generated");  // bench/engine/render inside the build folder
-  for (const std::string& c : candidates)
-    if (std::filesystem::exists(c + "/Models/Player/Body/body0000.glb")) return c;
-  return {};
+  const std::string g = pomra::app::FindGenerated();
+  return std::filesystem::exists(g + "/Models/Player/Body/body0000.glb") ? g : std::string();
 }
 
 GameObject* Spawn(const std::string& path, Vector3 at, Transform* parent = nullptr) {
@@ -49,7 +45,7 @@ GameObject* Spawn(const std::string& path, Vector3 at, Transform* parent = nullp
 void BM_ComponentFrame100Characters150Bullets(benchmark::State& state) {
   const std::string generated = GeneratedRoot();
   if (generated.empty()) {
-    state.SkipWithError("generated models not found (set POMRA_BUILD)");
+    state.SkipWithError(("generated models not found in " + pomra::app::FindGenerated()).c_str());
     return;
   }
   Application::Reset();

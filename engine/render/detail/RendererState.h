@@ -111,6 +111,9 @@ struct RendererState {
 
   std::vector<DynamicVertex> scratch;
   RenderStats stats;
+  // Set when a frame is presented; the next frame waits for it, so the driver
+  // never holds more than one frame of queued work.
+  GLsync frameFence = nullptr;
 
   // Uniform locations of the two programs.
   struct MeshUniforms {

@@ -13,6 +13,7 @@
 #include "game/frame/FrameComponents.h"
 #include "game/frame/UpdateManager.h"
 #include "game/player/PlayerComponents.h"
+#include "game/player/PlayerWeaponComponents.h"
 #include "game/skill/SkillComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/hud/HudComponents.h"
@@ -42,6 +43,7 @@ bool RegisterGameComponents() {
   RegisterUiKitComponents();
   RegisterStageComponents();
   RegisterPlayerComponents();
+  RegisterPlayerWeaponComponents();
   RegisterHudComponents();
   RegisterSkillComponents();
   return engine::ComponentTypes::conflicts().empty();

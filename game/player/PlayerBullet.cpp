@@ -161,7 +161,9 @@ GameObject* PlayerBullet::RayCheck() {
   Vector3 dir = (_transform->position() - start) * 10.0f;
   dir.y = 0;
   if (dir.sqrMagnitude() < 1e-12f) return nullptr;
-  auto hit = engine::Physics::Raycast(start, dir);
+  // Solid colliders only: the ray passes through this bullet's own trigger.
+  auto hit = engine::Physics::Raycast(start, dir, engine::Physics::kInfinity, engine::Physics::kDefaultRaycastLayers,
+                                      engine::QueryTriggerInteraction::Ignore);
   if (!hit) return nullptr;
   _rayHit = *hit;
   return hit->gameObject;
@@ -182,7 +184,9 @@ bool PlayerBullet::IsHit(EnemyBase* enemy) const {
 
 bool PlayerBullet::HitEnemy(EnemyBase* enemy) {
   const bool canBounce = _bounceEnemyLevel > 0 && _bounceEnemyCount < MAX_BOUNCE_ENEMY_NUM;
-  if (IsHit(enemy)) return canBounce || _piercing;
+  // Still passing through an enemy it has hurt: it flies on, so that a
+  // bullet done bouncing still reaches the next enemy.
+  if (IsHit(enemy)) return true;
   IHPHolder* hp = PlayerStageQuery::HpOf(enemy);
   if (!hp) return false;
   int dmg = FixRangeBonus(enemy, FixSpecialAttack(enemy, _damage));

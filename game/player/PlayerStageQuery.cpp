@@ -1,29 +1,44 @@
 #include "game/player/PlayerStageQuery.h"
 
 #include "engine/core/GameObject.h"
+#include "game/stage/StageCameraController.h"
+#include "game/stage/StageController.h"
 
 namespace pomra {
 
 namespace {
 
-// The running stage. Until a stage runs every answer is "none".
+StageController* Stage() { return StageController::HasInstance() ? StageController::Instance() : nullptr; }
+
+// The running stage; without one every answer is "none".
 class RunningStage final : public PlayerStageQuery::Provider {
  public:
-  bool HasStage() const override { return false; }
-  int Chapter() const override { return 0; }
-  int Area() const override { return 0; }
-  bool IsBossFloor() const override { return false; }
-  engine::Transform* StageTransform() const override { return nullptr; }
-  float EnemyBulletSpeedRate() const override { return 1.0f; }
-  void SetEnemyBulletSpeedRate(float) override {}
-  void PlayShake(bool) override {}
-  std::span<EnemyBase* const> Enemys() const override { return {}; }
-  EnemyBase* FindNearestEnemy(std::span<EnemyBase* const>) const override { return nullptr; }
+  bool HasStage() const override { return Stage() != nullptr; }
+  int Chapter() const override { return Stage() ? StageController::Chapter() : 0; }
+  int Area() const override { return Stage() ? StageController::AreaId() : 0; }
+  bool IsBossFloor() const override { return Stage() && Stage()->IsBoss(); }
+  engine::Transform* StageTransform() const override { return Stage() ? Stage()->transform() : nullptr; }
+  float EnemyBulletSpeedRate() const override { return Stage() ? Stage()->EnemyBulletSpeedRate : 1.0f; }
+  void SetEnemyBulletSpeedRate(float rate) override {
+    if (StageController* s = Stage()) s->EnemyBulletSpeedRate = rate;
+  }
+  void PlayShake(bool isCritical) override {
+    if (StageController* s = Stage())
+      if (StageCameraController* camera = s->CameraContrller()) camera->PlayShake(isCritical);
+  }
+  std::span<EnemyBase* const> Enemys() const override {
+    if (StageController* s = Stage()) return s->Enemys();
+    return {};
+  }
+  EnemyBase* FindNearestEnemy(std::span<EnemyBase* const> ignoreList) const override {
+    StageController* s = Stage();
+    return s ? s->FindNearestEnemy(ignoreList) : nullptr;
+  }
   EnemyBase* EnemyOf(engine::GameObject*) const override { return nullptr; }
   IHPHolder* HpOf(EnemyBase*) const override { return nullptr; }
   bool IsBoss(EnemyBase*) const override { return false; }
   PlayerStageQuery::MoveStyle MoveStyleOf(EnemyBase*) const override { return PlayerStageQuery::MoveStyle::None; }
-  engine::Transform* PlayerTransform() const override { return nullptr; }
+  engine::Transform* PlayerTransform() const override { return Stage() ? Stage()->PlayerTransform() : nullptr; }
   PlayerParams* GetPlayerParams() const override { return nullptr; }
   bool IsPlayerPlaying() const override { return false; }
 };

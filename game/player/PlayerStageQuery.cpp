@@ -1,6 +1,7 @@
 #include "game/player/PlayerStageQuery.h"
 
 #include "engine/core/GameObject.h"
+#include "game/player/PlayerController.h"
 #include "game/stage/StageCameraController.h"
 #include "game/stage/StageController.h"
 
@@ -39,8 +40,17 @@ class RunningStage final : public PlayerStageQuery::Provider {
   bool IsBoss(EnemyBase*) const override { return false; }
   PlayerStageQuery::MoveStyle MoveStyleOf(EnemyBase*) const override { return PlayerStageQuery::MoveStyle::None; }
   engine::Transform* PlayerTransform() const override { return Stage() ? Stage()->PlayerTransform() : nullptr; }
-  PlayerParams* GetPlayerParams() const override { return nullptr; }
-  bool IsPlayerPlaying() const override { return false; }
+  PlayerParams* GetPlayerParams() const override {
+    PlayerController* p = Player();
+    return p ? p->GetPlayerParams() : nullptr;
+  }
+  bool IsPlayerPlaying() const override {
+    PlayerController* p = Player();
+    return p && p->CurrentState() == PlayerController::State::Playing;
+  }
+
+ private:
+  static PlayerController* Player() { return Stage() ? Stage()->GetPlayerController() : nullptr; }
 };
 
 }  // namespace

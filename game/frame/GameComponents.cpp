@@ -16,6 +16,7 @@
 #include "game/player/PlayerWeaponComponents.h"
 #include "game/skill/SkillComponents.h"
 #include "game/stage/StageComponents.h"
+#include "game/ui/home/HomeComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/kit/UiKitComponents.h"
 
@@ -46,6 +47,7 @@ bool RegisterGameComponents() {
   RegisterPlayerWeaponComponents();
   RegisterHudComponents();
   RegisterSkillComponents();
+  RegisterHomeComponents();
   return engine::ComponentTypes::conflicts().empty();
 }
 

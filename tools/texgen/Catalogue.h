@@ -27,4 +27,8 @@ std::vector<std::string> ReadStoryImageNames(const std::string& tablePath, std::
 
 std::vector<GeneratedImage> BuildUiTextures();
 
+// The chapter pictures of the home screen, "StageImage/stg000" .. stg<kStageImageChapters>.
+inline constexpr int kStageImageChapters = 9;
+std::vector<GeneratedImage> BuildStageImages();
+
 }  // namespace texgen

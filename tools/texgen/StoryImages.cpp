@@ -2,6 +2,7 @@
 // with the heroine somewhere in it. The picture is chosen by the image name
 // (story id and page), so a story's pages share a mood and differ in layout.
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -156,6 +157,18 @@ std::vector<GeneratedImage> BuildStoryImages(const std::vector<std::string>& nam
   // Stand-ins for stories added later without pictures of their own.
   for (const char* generic : {"story_generic_01", "story_generic_02", "story_generic_03"}) all.insert(generic);
   for (const std::string& n : all) out.push_back({"Story/Images/" + n + ".png", Picture(n)});
+  return out;
+}
+
+std::vector<GeneratedImage> BuildStageImages() {
+  // The home screen's chapter pictures ("StageImage/stg001"), painted like the
+  // story pictures so the two screens share one world.
+  std::vector<GeneratedImage> out;
+  char name[32];
+  for (int chapter = 0; chapter <= kStageImageChapters; ++chapter) {
+    std::snprintf(name, sizeof name, "stg%03d", chapter);
+    out.push_back({std::string("StageImage/") + name + ".png", Picture(name)});
+  }
   return out;
 }
 

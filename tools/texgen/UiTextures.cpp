@@ -1,6 +1,8 @@
 // UI pieces. Panels and buttons are white or lightly shaded so the UI can
 // tint them, with borders kept inside a 24-32 px margin for 9-slicing.
 
+#include <cmath>
+
 #include "tools/texgen/Catalogue.h"
 
 namespace texgen {
@@ -36,6 +38,38 @@ Canvas Hexagon(int size, Color fill, Color border) {
   }
   c.Fill(Polygon(pts), border);
   c.Fill(Polygon(Transform(pts, {h, h}, 0, 0.86f)), fill);
+  return c;
+}
+
+std::vector<Vector2> FlatHexagonPoints(int width, int height, float inset) {
+  const float r = static_cast<float>(width) / 2.0f;
+  const Vector2 centre{r, static_cast<float>(height) / 2.0f};
+  std::vector<Vector2> pts;
+  for (int i = 0; i < 6; ++i) {
+    const float a = 60.0f * static_cast<float>(i) * engine::Mathf::Deg2Rad;
+    pts.push_back({centre.x + std::cos(a) * (r - inset), centre.y + std::sin(a) * (r - inset)});
+  }
+  return pts;
+}
+
+int FlatHexagonHeight(int width) { return static_cast<int>(std::lround(static_cast<float>(width) * 0.8660254f)); }
+
+Canvas FlatHexagon(int width, Color fill, Color border) {
+  const int height = FlatHexagonHeight(width);
+  Canvas c(width, height);
+  const std::vector<Vector2> pts = FlatHexagonPoints(width, height, 2);
+  c.Fill(Polygon(pts), border);
+  c.Fill(Polygon(Transform(pts, {width / 2.0f, height / 2.0f}, 0, 0.86f)), fill);
+  return c;
+}
+
+// Only the rim, so a cell's own picture shows through (selection, bought).
+Canvas FlatHexagonFrame(int width, Color colour, float thickness) {
+  const int height = FlatHexagonHeight(width);
+  Canvas c(width, height);
+  const Sdf outer = Polygon(FlatHexagonPoints(width, height, 2));
+  const Sdf inner = Polygon(FlatHexagonPoints(width, height, 2 + thickness));
+  c.Fill(Subtract(outer, inner), colour);
   return c;
 }
 
@@ -81,6 +115,9 @@ std::vector<GeneratedImage> BuildUiTextures() {
   }
   add("Textures/UI/hex.png", Hexagon(96, white, Hex(0xD8D0E8)));
   add("Textures/UI/hex_locked.png", Hexagon(96, Hex(0x8A8498), Hex(0x5A5468)));
+  // The talent board's cells: flat-topped, as wide as they are tall over 0.866.
+  add("Textures/UI/hex_flat.png", FlatHexagon(96, white, Hex(0xD8D0E8)));
+  add("Textures/UI/hex_flat_frame.png", FlatHexagonFrame(96, white, 7));
   add("Textures/UI/circle.png", Icon(64, [](Canvas& c, float s) {
         c.Fill(Circle({s / 2, s / 2}, s / 2 - 1), Color::white());
       }));

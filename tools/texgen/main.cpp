@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   for (auto* family : {&texgen::BuildUiTextures})
     for (auto& img : family()) images.push_back(std::move(img));
   for (auto& img : texgen::BuildStoryImages(storyNames)) images.push_back(std::move(img));
+  for (auto& img : texgen::BuildStageImages()) images.push_back(std::move(img));
 
   nlohmann::ordered_json manifest = nlohmann::ordered_json::array();
   int failures = 0;

@@ -4,6 +4,8 @@
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/CommonUI.h"
 #include "game/ui/kit/DialogCommon.h"
+#include "game/ui/kit/FlickHandler.h"
+#include "game/ui/kit/Money.h"
 #include "game/ui/kit/TabGroup.h"
 #include "game/ui/kit/TextPopAnim.h"
 #include "game/ui/kit/WidgetTypes.h"
@@ -22,6 +24,8 @@ void RegisterUiKitComponents() {
   ComponentTypes::Register<ImageCommon>();
   ComponentTypes::Register<RawImageCommon>();
   ComponentTypes::Register<OutlineCommon>();
+  ComponentTypes::Register<FlickHandler>();
+  ComponentTypes::Register<Money>();
 }
 
 }  // namespace pomra

@@ -40,7 +40,7 @@ TEST_F(SceneManagerTest, HomeIsReachedBehindTheLoadingScreenAndUncovered) {
   EXPECT_FALSE(ui->LoadingShown());
   EXPECT_FALSE(UILock::IsLock());
   EXPECT_EQ(m->GetSceneInfo<StageSceneInfo>(), nullptr);
-  EXPECT_NE(engine::World::Get().Find("HomeRoot"), nullptr);
+  EXPECT_NE(engine::World::Get().Find("HomeCanvas"), nullptr);
   EXPECT_EQ(engine::World::Get().Find("TitleCanvas"), nullptr);
 }
 

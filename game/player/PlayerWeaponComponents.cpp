@@ -1,6 +1,10 @@
 #include "game/player/PlayerWeaponComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "game/player/CircleBullet.h"
+#include "game/player/CircleBulletTrigger.h"
+#include "game/player/FunnelController.h"
+#include "game/player/Laser.h"
 #include "game/player/PlayerBulletPool.h"
 
 namespace pomra {
@@ -11,6 +15,10 @@ void RegisterPlayerWeaponComponents() {
   engine::ComponentTypes::Register<PlayerBulletBreakEffect>();
   engine::ComponentTypes::Register<PlayerBulletPool>();
   engine::ComponentTypes::Register<PlayerBulletBreakEffectPool>();
+  engine::ComponentTypes::Register<CircleBullet>();
+  engine::ComponentTypes::Register<CircleBulletTrigger>();
+  engine::ComponentTypes::Register<FunnelController>();
+  engine::ComponentTypes::Register<Laser>();
 }
 
 }  // namespace pomra

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Time.h"
@@ -125,6 +126,7 @@ class WeaponTest : public ::testing::Test {
   void SetUp() override {
     engine::Application::Reset();
     engine::InstallPhysicsSystem();
+    engine::InstallAnimSystem();
     ApplyLayerCollisionMatrix();
     RegisterGameComponents();
     engine::ComponentTypes::Register<FakeEnemy>();

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::ui {
@@ -43,9 +45,24 @@ Entry& Read(const std::string& path) {
 }
 }  // namespace
 
-Vector2 UiTextures::SizeOf(const std::string& path) { return Read(path).size; }
+namespace {
+// "RenderTexture/<name>" shows what a camera draws into that named texture
+// (the heroine viewers of the menus).
+constexpr std::string_view kRenderTexturePrefix = "RenderTexture/";
+std::shared_ptr<RenderTexture> NamedTarget(const std::string& path) {
+  if (path.compare(0, kRenderTexturePrefix.size(), kRenderTexturePrefix) != 0) return nullptr;
+  return RenderTexture::Named(path.substr(kRenderTexturePrefix.size()));
+}
+}  // namespace
+
+Vector2 UiTextures::SizeOf(const std::string& path) {
+  if (auto target = NamedTarget(path))
+    return {static_cast<float>(target->width()), static_cast<float>(target->height())};
+  return Read(path).size;
+}
 
 TextureHandle UiTextures::Get(Renderer& renderer, const std::string& path) {
+  if (auto target = NamedTarget(path)) return renderer.TargetTexture(target->target());
   Entry& e = Read(path);
   if (e.image.width <= 0) return {};
   if (e.owner != &renderer || !e.handle.valid()) {

@@ -40,9 +40,11 @@ std::vector<int> ChapterSelect::BuildPlayableList(const MasterStage& stage, cons
   return playable;
 }
 
-void ChapterSelect::Initialize() {
+void ChapterSelect::Initialize(PlayerRenderViewer* viewer) {
+  _playerViewer = viewer;
   if (ButtonCommon* play = _playButton.get()) play->SetClickCallback([this] { ShowAreas(); });
   if (engine::ui::RawImage* chara = _charaImage.get()) {
+    if (viewer) chara->texturePath = viewer->Texture();
     SetAlpha(chara, 0);
     _tweenList.push_back(FadeTo(chara, 1, 0.4f, this));
   }
@@ -207,7 +209,30 @@ void ChapterSelect::PlayMessage() {
   const auto [chapter, area] = SaveDataManager::Data().StageClear.GetMaxClearChapterArea();
   const MasterHomeMessageEntity* line = MasterDataManager::Instance()->homeMessage.Get(chapter, area);
   if (!line) return;
+  if (PlayerControllerBase* heroine = Heroine()) {
+    heroine->PlayIdle(false);
+    _reservedMotionPreset = line->motionName;
+  }
   if (engine::ui::Text* text = _messageText.get()) text->set_text(line->GetEscapedText());
+}
+
+PlayerControllerBase* ChapterSelect::Heroine() const {
+  const PlayerRenderViewer* viewer = _playerViewer.get();
+  return viewer ? viewer->Player() : nullptr;
+}
+
+void ChapterSelect::Update() {
+  PlayerControllerBase* heroine = Heroine();
+  if (!heroine) return;
+  using States = PlayerAnimController::States;
+  const States state = heroine->GetAnimState();
+  if (state == States::Idle && !_reservedMotionPreset.empty()) {
+    heroine->PlayMotionPreset(_reservedMotionPreset, true);
+    _reservedMotionPreset.clear();
+  } else if (state != States::None && state != States::Idle) {
+    heroine->PlayIdle(!_reservedMotionPreset.empty());
+  }
+  heroine->UpdateAnim();
 }
 
 void ChapterSelect::OnDestroy() {

@@ -16,6 +16,7 @@
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/FlickHandler.h"
 #include "game/ui/kit/ITabGroupPanel.h"
+#include "game/ui/kit/PlayerRenderViewer.h"
 
 namespace pomra {
 
@@ -56,10 +57,12 @@ class ChapterSelect : public engine::ui::UiBehaviour, public ITabGroupPanel {
                                                                              _textFadeDuration)("_textMove", _textMove);
   }
 
-  void Initialize();
+  void Initialize(PlayerRenderViewer* viewer);
   void OnTabShow() override;
   void OnTabHide() override {}
   void OnDestroy() override;
+  // Plays a reserved line's motion once she stands idle, then idles again.
+  void Update() override;
 
   void PageForward();
   void PageBack();
@@ -83,12 +86,15 @@ class ChapterSelect : public engine::ui::UiBehaviour, public ITabGroupPanel {
   void Page(int step, SlideDirection direction);
   void CompleteTweens();
   void AnnounceNewChapter();
+  PlayerControllerBase* Heroine() const;
 
   std::vector<int> _playAbleChapterList;
   std::vector<engine::TweenRef> _tweenList;
   int _currentIndex = 0;
   int _lastChapter = 0;
   std::string _prevName;
+  engine::Ref<PlayerRenderViewer> _playerViewer;
+  std::string _reservedMotionPreset;  // empty = none
   bool _sliding = false;  // the name slide holds a UI lock
 };
 

@@ -7,6 +7,7 @@
 #include "game/ui/home/ChapterSelect.h"
 #include "game/ui/home/SettingsUI.h"
 #include "game/ui/home/TalentPanel.h"
+#include "game/ui/kit/PlayerRenderViewer.h"
 
 namespace pomra {
 
@@ -15,16 +16,19 @@ class HomeUI : public UIMonoSingleton<HomeUI> {
  public:
   static constexpr float BGM_VOLUME = 0.1f;
 
+  engine::Ref<PlayerRenderViewer> _playerViewer;
   engine::Ref<ChapterSelect> _chapterSelect;
   engine::Ref<SettingsUI> _setting;
   engine::Ref<TalentPanel> _talent;
 
   void Serialize(engine::Archive& ar) override {
     UIMonoSingleton<HomeUI>::Serialize(ar);
-    ar("_chapterSelect", _chapterSelect)("_setting", _setting)("_talent", _talent);
+    ar("_playerViewer", _playerViewer)("_chapterSelect", _chapterSelect)("_setting", _setting)("_talent", _talent);
   }
 
   void Start() override;
+  // Dresses the viewer's heroine as she was when the last run was left.
+  void SetLastPlayModel();
 };
 
 }  // namespace pomra

@@ -6,6 +6,7 @@
 #include "game/ui/kit/DialogCommon.h"
 #include "game/ui/kit/FlickHandler.h"
 #include "game/ui/kit/Money.h"
+#include "game/ui/kit/PlayerRenderViewer.h"
 #include "game/ui/kit/TabGroup.h"
 #include "game/ui/kit/TextPopAnim.h"
 #include "game/ui/kit/WidgetTypes.h"
@@ -26,6 +27,7 @@ void RegisterUiKitComponents() {
   ComponentTypes::Register<OutlineCommon>();
   ComponentTypes::Register<FlickHandler>();
   ComponentTypes::Register<Money>();
+  ComponentTypes::Register<PlayerRenderViewer>();
 }
 
 }  // namespace pomra

@@ -188,5 +188,21 @@ TEST_F(ChapterSelectTest, TheLastChapterPlayedIsShownFirstWhenStillPlayable) {
   EXPECT_EQ(select->CurrentChapter(), 1);
 }
 
+TEST_F(ChapterSelectTest, TheHeroineWearsTheDressOfTheLastRun) {
+  Data().User.LastModelHair = 3;
+  Data().User.LastModelTop = -1;  // none recorded: her own stays
+  Data().User.LastModelBottom = 2;
+  ASSERT_NE(ShowHome(), nullptr);
+  auto* home = HomeUI::Instance();
+  ASSERT_NE(home->_playerViewer.get(), nullptr);
+  PlayerControllerBase* heroine = home->_playerViewer->Player();
+  ASSERT_NE(heroine, nullptr);
+  using Parts = PlayerControllerBase::ModelParts;
+  EXPECT_EQ(heroine->GetPartsId(Parts::Hair), 3);
+  EXPECT_EQ(heroine->GetPartsId(Parts::Top), 1);
+  EXPECT_EQ(heroine->GetPartsId(Parts::Bottom), 2);
+  EXPECT_EQ(home->_chapterSelect->_charaImage->texturePath, home->_playerViewer->Texture());
+}
+
 }  // namespace
 }  // namespace pomra

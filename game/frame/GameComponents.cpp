@@ -10,6 +10,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/audio/AudioComponents.h"
 #include "game/data/DataComponents.h"
+#include "game/enemy/EnemyComponents.h"
 #include "game/frame/FrameComponents.h"
 #include "game/frame/UpdateManager.h"
 #include "game/player/PlayerComponents.h"
@@ -48,6 +49,7 @@ bool RegisterGameComponents() {
   RegisterHudComponents();
   RegisterSkillComponents();
   RegisterHomeComponents();
+  RegisterEnemyComponents();
   return engine::ComponentTypes::conflicts().empty();
 }
 

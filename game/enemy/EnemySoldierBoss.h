@@ -1,0 +1,17 @@
+#pragma once
+// The soldier grown into a boss: the same walk and strike, a heavier damage
+// sound, and counted as a boss (boss gauge, marker, no head shots).
+// Template "Prefabs/Enemy/EnemySoldierBoss"; settings as EnemySoldier.
+
+#include "game/enemy/EnemySoldier.h"
+
+namespace pomra {
+
+class EnemySoldierBoss : public EnemySoldier {
+  ENGINE_COMPONENT(EnemySoldierBoss)
+ public:
+  SoundDefine::SeType GetDamageSeType() const override { return SoundDefine::SeType::EnemyDamage3; }
+  EnemyType GetEnemyType() const override { return EnemyType::Boss; }
+};
+
+}  // namespace pomra

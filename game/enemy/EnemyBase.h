@@ -39,6 +39,7 @@
 #include "game/enemy/ElementInfo.h"
 #include "game/frame/IHPHolder.h"
 #include "game/frame/IUpdateControl.h"
+#include "game/player/Bullet.h"
 
 namespace engine {
 class ParticleSystem;
@@ -124,6 +125,8 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
 
   // --- Virtual operations, in slot order ---------------------------------------
   int32_t MaxHp() const override { return MAX_HP; }
+  // The flight kind of this enemy's pooled shots.
+  virtual Bullet::BulletType GetBulletType() const { return Bullet::BulletType::Normal; }
   virtual SoundDefine::SeType GetDamageSeType() const { return SoundDefine::SeType::EnemyDamage1; }
   virtual MoveStyle GetMoveStyle() const { return MOVE_STYLE; }
   virtual EnemyType GetEnemyType() const { return EnemyType::Normal; }

@@ -1,11 +1,18 @@
 #include "game/enemy/EnemyHpBarLink.h"
 
+#include "engine/core/GameObject.h"
+#include "game/ui/hud/HPBar.h"
+
 namespace pomra {
 
-// The HUD's bar arrives with the stage screen; until then enemies keep the
-// pointer they were given and show nothing.
-engine::GameObject* EnemyHpBarLink::ObjectOf(HPBar*) { return nullptr; }
-void EnemyHpBarLink::SetDamage(HPBar*, int32_t, bool) {}
-void EnemyHpBarLink::SetVisible(HPBar*, bool) {}
+engine::GameObject* EnemyHpBarLink::ObjectOf(HPBar* bar) { return bar ? bar->gameObject() : nullptr; }
+
+void EnemyHpBarLink::SetDamage(HPBar* bar, int32_t damage, bool isCritical) {
+  if (bar) bar->SetDamage(damage, isCritical);
+}
+
+void EnemyHpBarLink::SetVisible(HPBar* bar, bool visible) {
+  if (bar) bar->SetVisible(visible);
+}
 
 }  // namespace pomra

@@ -1,11 +1,14 @@
 #include "game/stage/StageComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "game/stage/GoalObject.h"
 #include "game/stage/HealObject.h"
 #include "game/stage/MoneyObject.h"
 #include "game/stage/MoneyObjectPool.h"
 #include "game/stage/StageCameraController.h"
 #include "game/stage/StageController.h"
+#include "game/stage/StageObject.h"
+#include "game/stage/TerrainObject.h"
 #include "game/stage/TargetMarker.h"
 
 namespace pomra {
@@ -18,6 +21,9 @@ void RegisterStageComponents() {
   ComponentTypes::Register<MoneyObject>();
   ComponentTypes::Register<MoneyObjectPool>();
   ComponentTypes::Register<HealObject>();
+  ComponentTypes::Register<GoalObject>();
+  ComponentTypes::Register<StageObject>();
+  ComponentTypes::Register<TerrainObject>();
 }
 
 }  // namespace pomra

@@ -2,26 +2,25 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/core/World.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/MasterDataManager.h"
+#include "game/data/SaveDataManager.h"
+#include "game/frame/EnumNames.h"
+#include "game/frame/GameDefine.h"
 #include "game/frame/ResourceManager.h"
+#include "game/frame/SceneManager.h"
+#include "game/frame/UpdateManager.h"
 #include "game/stage/HealObject.h"
 #include "game/stage/MoneyObjectPool.h"
 #include "game/stage/StageCameraController.h"
+#include "game/stage/StageControllerImpl.h"
+#include "game/stage/StageEnemyLink.h"
+#include "game/stage/StagePlayerLink.h"
 #include "game/stage/TargetMarker.h"
 
 namespace pomra {
-
-struct StageController::Impl {
-  engine::Ref<engine::GameObject> playerObject;
-  engine::Ref<TargetMarker> targetMarker;
-  engine::Ref<StageCameraController> cameraContrller;
-  engine::Ref<engine::ui::Joystick> joyStick;
-  engine::Ref<engine::GameObject> playerViewer;
-  engine::Ref<engine::GameObject> effectWarmUp;
-  int32_t chapter = 0;
-  int32_t area = 0;
-};
 
 StageController::StageController() : _impl(std::make_unique<Impl>()) {}
 StageController::~StageController() = default;
@@ -32,16 +31,27 @@ void StageController::Serialize(engine::Archive& ar) {
       "_effectWarmUp", _impl->effectWarmUp);
 }
 
-void StageController::Awake() { MonoSingleton<StageController>::Awake(); }
-void StageController::Start() {}
-void StageController::OnApplicationQuit() {}
+void StageController::Awake() {
+  MonoSingleton<StageController>::Awake();
+  if (IsDuplicate()) return;
+  _impl->player = StagePlayerLink::PlayerOf(_impl->playerObject.get());
+}
+
+void StageController::Start() { Change(State::Initialize); }
+
+void StageController::OnApplicationQuit() {
+  if (_currentState != State::Clear && SaveDataManager::HasInstance()) SaveDataManager::Data().User.ExitAdCounter += 1;
+}
 
 int32_t StageController::Chapter() { return HasInstance() ? Instance()->_impl->chapter : 0; }
 int32_t StageController::AreaId() { return HasInstance() ? Instance()->_impl->area : 0; }
 int32_t StageController::Floor() { return HasInstance() ? Instance()->_floorNum : 0; }
 
 StageCameraController* StageController::CameraContrller() const { return _impl->cameraContrller.get(); }
-PlayerController* StageController::GetPlayerController() const { return nullptr; }
+PlayerController* StageController::GetPlayerController() const {
+  // The heroine goes with the scene; the reference says whether she still exists.
+  return _impl->playerObject.get() ? _impl->player : nullptr;
+}
 engine::ui::Joystick* StageController::GetJoyStick() const { return _impl->joyStick.get(); }
 engine::GameObject* StageController::PlayerViewer() const { return _impl->playerViewer.get(); }
 engine::Transform* StageController::PlayerTransform() const {
@@ -49,26 +59,94 @@ engine::Transform* StageController::PlayerTransform() const {
   return go ? go->transform() : nullptr;
 }
 
-bool StageController::IsCheckpoint() const { return false; }
-int32_t StageController::GetStageTotalExp() const { return 0; }
-void StageController::Exit(ExitState state) {}
+bool StageController::IsCheckpoint() const { return _currentMasterStage && _currentMasterStage->IsCheckpoint(); }
+int32_t StageController::GetStageTotalExp() const { return _currentMasterStage ? _currentMasterStage->exp : 0; }
 
-void StageController::CreateEnemy() {}
-void StageController::CreateEnemy(EnemyBase* enemy) { RegistEnemy(enemy); }
-void StageController::RegistEnemy(EnemyBase* enemy) {
-  if (!enemy) return;
-  for (EnemyBase* e : _enemys)
-    if (e == enemy) return;
-  _enemys.push_back(enemy);
+void StageController::HealPlayer(int32_t value) {
+  if (PlayerController* p = GetPlayerController()) StagePlayerLink::OnHeal(p, value);
 }
-EnemyBase* StageController::FindNearestEnemy(std::span<EnemyBase* const> ignoreList) const { return nullptr; }
-void StageController::SetTargetMarker(EnemyBase* enemy) {}
-void StageController::OnDamageThunderElement(engine::Transform* baseEnemyTransform, int32_t damage, bool isCritical,
-                                             float range) {}
-int32_t StageController::GetElementContinueDamage(ElementType elem, int32_t oriDamage) const { return oriDamage; }
-bool StageController::IsEnemyBossDeath() const { return true; }
-bool StageController::IsAllEnemyDeath() const { return true; }
-engine::Transform* StageController::GetEnemyParent() const { return nullptr; }
+
+void StageController::SetPlayerHpBarHightRate(float rate) {
+  if (PlayerController* p = GetPlayerController()) StagePlayerLink::SetHpBarHightRate(p, rate);
+}
+
+bool StageController::IsStoryPlaying() const { return engine::Routines::IsRunning(_storyRoutine); }
+
+void StageController::Change(State next) {
+  if (next == _currentState) return;
+  // The caller is usually the running state routine itself, which cannot be
+  // destroyed while it runs: it is stopped at the end of the frame instead
+  // (every state routine returns right after it changes the state, so a
+  // finished one is simply gone by then).
+  if (const engine::RoutineHandle old = _currentStateRoutine)
+    engine::World::Get().AtEndOfFrame([old] { engine::Routines::Stop(old); });
+  _currentStateRoutine = {};
+  switch (next) {
+    case State::Initialize: _currentStateRoutine = engine::Routines::Start(this, InitializeRoutine()); break;
+    case State::StageChange: _currentStateRoutine = engine::Routines::Start(this, StageChangeRoutine()); break;
+    case State::Playing: _currentStateRoutine = engine::Routines::Start(this, PlayingRoutine()); break;
+    case State::GameOver: _currentStateRoutine = engine::Routines::Start(this, GameOverRoutine()); break;
+    case State::Clear: _currentStateRoutine = engine::Routines::Start(this, ClearRoutine()); break;
+    case State::None: break;
+  }
+  engine::Log::Info(std::string("[stagecontroller] change state : ") + StateName(next));
+  _currentState = next;
+}
+
+const char* StageController::StateName(State state) {
+  switch (state) {
+    case State::None: return "None";
+    case State::Initialize: return "Initialize";
+    case State::StageChange: return "StageChange";
+    case State::Playing: return "Playing";
+    case State::GameOver: return "GameOver";
+    case State::Clear: return "Clear";
+  }
+  return "?";
+}
+
+void StageController::Exit(ExitState state) {
+  if (!SaveDataManager::HasInstance()) return;
+  SaveData& data = SaveDataManager::Data();
+  data.User.LastChapter = Chapter();
+  if (PlayerController* p = GetPlayerController()) {
+    int32_t gun = 0;
+    StagePlayerLink::DressParts(p, data.User.LastModelHair, data.User.LastModelTop, data.User.LastModelBottom, gun);
+  }
+  data.StagePause.Clear();
+  if (state != ExitState::Clear) data.User.AddGold(_gold);
+  _impl->record.result = state == ExitState::Clear ? "clear" : "retire";
+  if (state == ExitState::GameOver) _impl->record.result = "gameover";
+  if (!data.StageClear.IsClearTutorial()) {
+    SceneManager::Instance()->ChangeScene(SceneName::TITLE, nullptr);
+    return;
+  }
+  if (state != ExitState::Clear) {
+    data.User.ExitAdCounter += 1;
+    if (data.User.ExitAdCounter < GameDefine::EXIT_AD_COUNT) {
+      GoHome(false);
+    } else {
+      data.User.ExitAdCounter = 0;
+      GoHome(true);
+    }
+    return;
+  }
+  if (Chapter() == 0) {
+    GoHome(false);
+  } else if (IsPlayEndingStory()) {
+    engine::Routines::Start(this, EndingRoutine([this] { GoHome(false); }));
+  } else {
+    GoHome(true);
+  }
+}
+
+void StageController::GoHome(bool throughAd) {
+  // The video service has no video to show yet, which the going-home rule
+  // treats as "not ready": straight home, no pause taken.
+  _impl->record.wentThroughAd = throughAd;
+  _impl->record.left = true;
+  SceneManager::Instance()->ChangeScene(SceneName::HOME, nullptr);
+}
 
 MoneyObject* StageController::PopMoney() { return MoneyObjectPool::HasInstance() ? MoneyObjectPool::Pop() : nullptr; }
 
@@ -83,12 +161,6 @@ HealObject* StageController::CreateHealObject(engine::Transform* parent, int32_t
   return heal;
 }
 
-void StageController::HealPlayer(int32_t value) {}
-void StageController::SetPlayerHpBarHightRate(float rate) {}
-bool StageController::IsStoryPlaying() const { return false; }
-
-ClearRank StageController::GetClearRank() const { return ClearRank::S; }
-int32_t StageController::FixGoldBonus(int32_t gold) const { return gold; }
-void StageController::ApplySaveGameClear() {}
+const StageRunRecord& StageController::Record() const { return _impl->record; }
 
 }  // namespace pomra

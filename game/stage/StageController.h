@@ -8,7 +8,9 @@
 // so that none of them needs to know how a floor is put together.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,6 +39,7 @@ class HealObject;
 class StageObject;
 class StageLoader;
 class StageSceneInfo;
+struct StageRunRecord;
 struct MasterStageEntity;
 struct MasterChapterEntity;
 
@@ -47,6 +50,7 @@ class StageController : public MonoSingleton<StageController> {
   enum class ExitState : int32_t { Clear = 0, Retire = 1, GameOver = 2 };
 
   static constexpr float THUNDER_RANGE = 2.5f;
+  static const char* StateName(State state);
 
   StageController();
   ~StageController() override;
@@ -145,8 +149,45 @@ class StageController : public MonoSingleton<StageController> {
   // at once. Called the moment the last floor is cleared.
   void ApplySaveGameClear();
 
+ // --- the run's record, for summaries and tests ---
+  // Seeds the heal carrier's draw (the one draw outside the seeded
+  // generators); unseeded when empty. Set from --seed before the run.
+  static void SetCarrierSeed(std::optional<int64_t> seed);
+  // The enemy chosen to carry the floor's heal, or null.
+  EnemyBase* HealCarrier() const { return _healCarrier; }
+  // Picks the heal carrier: with S the sum of the priorities and v = S × u,
+  // walks the list; 999 or more wins at once. -1 when none is chosen.
+  static int ChooseHealCarrier(std::span<const int32_t> priorities, float u);
+  // Whole floors cleared in this run so far.
+  int32_t FloorsCleared() const { return _floorsCleared; }
+  // Enemies of earlier floors and this one that are down.
+  int32_t Kills() const;
+  const StageRunRecord& Record() const;
+
  private:
   struct Impl;
+  friend struct StageRoutines;
+
+  engine::Routine InitializeRoutine();
+  engine::Routine StageChangeRoutine();
+  engine::Routine PlayingRoutine();
+  engine::Routine GameOverRoutine();
+  engine::Routine ClearRoutine();
+  engine::Routine LoadFloorRoutine();
+  engine::Routine StoryRoutine(int32_t storyId, bool fadeOutAtEnd, bool endOnBlack);
+  engine::Routine EndingRoutine(std::function<void()> onFinish);
+  void Change(State next);
+  void OnFloorCleared();
+  void ChooseHealDrop();
+  void PlayFloorMusic();
+  void WritePauseData();
+  bool IsPlayEndingStory() const;
+  bool StoryShouldPlay(int32_t storyId) const;
+  void GoHome(bool throughAd);
+  void ClearEnemyList();
+  bool IsPlayerDead() const;
+  bool IsPlayerAtGoal() const;
+
   std::unique_ptr<Impl> _impl;
 
   int32_t _gold = 0;
@@ -157,10 +198,15 @@ class StageController : public MonoSingleton<StageController> {
   bool _isClearChapter = false;
   bool _isBossStage = false;
   std::vector<EnemyBase*> _enemys;
+  std::vector<EnemyBase*> _scratchEnemys;
   const MasterStageEntity* _currentMasterStage = nullptr;
   const MasterChapterEntity* _masterChapter = nullptr;
   State _currentState = State::None;
   engine::RoutineHandle _currentStateRoutine;
+  engine::RoutineHandle _storyRoutine;
+  EnemyBase* _healCarrier = nullptr;
+  int32_t _floorsCleared = 0;
+  int32_t _killsBefore = 0;
 };
 
 }  // namespace pomra

@@ -31,6 +31,8 @@ class TargetMarker : public engine::Behaviour {
 
   engine::Transform* _transform = nullptr;
   EnemyBase* _target = nullptr;
+  // Floors unload their enemies; the reference says whether the target still exists.
+  engine::Ref<engine::GameObject> _targetObject;
 };
 
 }  // namespace pomra

@@ -47,7 +47,9 @@ TEST_F(SceneManagerTest, HomeIsReachedBehindTheLoadingScreenAndUncovered) {
 TEST_F(SceneManagerTest, StageStaysCoveredUntilTheStageUncoversIt) {
   SceneManager* m = SceneManager::Instance();
   m->ChangeScene("Stage", std::make_shared<StageSceneInfo>(2, 3, 4));
-  RunSeconds(1.0);
+  // Looked at while the stage is still starting up (it uncovers itself
+  // once its first floor stands).
+  RunSeconds(0.4);
   EXPECT_EQ(GameSummaryScene(), "Stage");
   CommonUI* ui = CommonUI::Instance();
   EXPECT_TRUE(ui->IsFadeBlackCurrent());

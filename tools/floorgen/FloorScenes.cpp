@@ -1,0 +1,227 @@
+#include "tools/floorgen/FloorScenes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace floorgen {
+
+using Json = nlohmann::ordered_json;
+using pomra::FloorCell;
+using pomra::FloorFile;
+
+namespace {
+
+// Physics layers and tags of the game (game/frame/GameDefine.h).
+constexpr int LAYER_WALL = 11;
+constexpr int LAYER_OUTSIDE_WALL = 12;
+constexpr int LAYER_FLOOR = 15;
+
+Json Vec(float x, float y, float z) { return Json::array({x, y, z}); }
+
+Json OverrideValue(const std::string& v) {
+  if (v == "true") return true;
+  if (v == "false") return false;
+  char* end = nullptr;
+  const double d = std::strtod(v.c_str(), &end);
+  if (end && *end == 0 && end != v.c_str()) {
+    if (v.find_first_of(".eE") == std::string::npos) return static_cast<int64_t>(d);
+    return d;
+  }
+  return v;
+}
+
+// The component of a template's root that takes a placement's overrides:
+// the one named after the kind, else the first of the root.
+std::string OverrideType(const std::string& kind, const std::optional<Json>& tmpl) {
+  if (!tmpl || !tmpl->contains("components")) return kind;
+  const Json& comps = (*tmpl)["components"];
+  for (const Json& c : comps)
+    if (c.value("type", "") == kind) return kind;
+  for (const Json& c : comps) {
+    const std::string t = c.value("type", "");
+    if (t.rfind("Enemy", 0) == 0 || t.rfind("Gimmick", 0) == 0) return t;
+  }
+  return comps.empty() ? kind : comps[0].value("type", kind);
+}
+
+float TemplateHeight(const std::optional<Json>& tmpl) {
+  if (!tmpl || !tmpl->contains("position")) return 0;
+  const Json& p = (*tmpl)["position"];
+  return p.is_array() && p.size() == 3 && p[1].is_number() ? p[1].get<float>() : 0.0f;
+}
+
+Json Box(const std::string& name, float x, float y, float z, float sx, float sy, float sz, int layer,
+         const std::string& tag, bool walkable) {
+  Json o;
+  o["name"] = name;
+  if (!tag.empty()) o["tag"] = tag;
+  o["layer"] = layer;
+  o["position"] = Vec(x, y, z);
+  Json comps = Json::array();
+  comps.push_back({{"type", "BoxCollider"}, {"size", Vec(sx, sy, sz)}});
+  if (walkable) comps.push_back({{"type", "NavMeshSource"}, {"role", "walkable"}, {"size", Vec(sx, sy, sz)}});
+  o["components"] = comps;
+  return o;
+}
+
+// Runs of one cell kind along each row, so colliders come in few long boxes.
+template <class Fn>
+void ForRuns(const FloorFile& f, FloorCell::Kind kind, Fn&& fn) {
+  for (int row = 0; row < f.height; ++row) {
+    int col = 0;
+    while (col < f.width) {
+      if (f.At(col, row).kind != kind) {
+        ++col;
+        continue;
+      }
+      int end = col;
+      while (end < f.width && f.At(end, row).kind == kind) ++end;
+      fn(row, col, end - col);
+      col = end;
+    }
+  }
+}
+
+}  // namespace
+
+Json FloorScene(const FloorFile& f, const TemplateReader& readTemplate) {
+  Json enemies = Json::array();
+  Json others = Json::array();
+  int index = 0;
+  for (const pomra::FloorPlacement& p : f.placements) {
+    const std::string path = pomra::FloorKindTemplate(p.kind);
+    const std::optional<Json> tmpl = readTemplate(path);
+    Json o;
+    o["name"] = p.kind + "_" + std::to_string(index++);
+    o["template"] = path;
+    o["position"] = Vec(f.CellX(p.col), TemplateHeight(tmpl), f.CellZ(p.row));
+    if (!p.overrides.empty()) {
+      Json c;
+      c["type"] = OverrideType(p.kind, tmpl);
+      for (const pomra::FloorOverride& ov : p.overrides) c[ov.key] = OverrideValue(ov.value);
+      o["components"] = Json::array({c});
+    }
+    (path.rfind("Prefabs/Enemy/", 0) == 0 ? enemies : others).push_back(o);
+  }
+
+  Json light;
+  light["name"] = "FloorSceneLight";
+  light["position"] = Vec(0, 5, 0);
+  light["rotation"] = Vec(50, -30, 0);
+  light["components"] = Json::array({{{"type", "Light"}, {"lightType", 0}, {"intensity", 0.85}}});
+
+  Json root;
+  root["name"] = "StageObject";
+  root["components"] = Json::array({{{"type", "StageObject"},
+                                     {"_terrainName", f.TerrainName()},
+                                     {"_terrain", "#TerrainPlaceholder"},
+                                     {"_light", "#FloorSceneLight"},
+                                     {"_playerPosition", "#PlayerPosition"},
+                                     {"_enemyRoot", "#EnemyRoot"}}});
+  root["children"] = Json::array({
+      {{"name", "PlayerPosition"}, {"position", Vec(f.CellX(f.startCol), 0, f.CellZ(f.startRow))}},
+      {{"name", "EnemyRoot"}, {"children", enemies}},
+      {{"name", "Placed"}, {"children", others}},
+      {{"name", "TerrainPlaceholder"}},
+      light,
+  });
+  Json scene;
+  scene["name"] = f.name;
+  scene["objects"] = Json::array({root});
+  return scene;
+}
+
+Json TerrainScene(const FloorFile& f) {
+  Json tiles = Json::array();
+  for (int row = 0; row < f.height; ++row) {
+    for (int col = 0; col < f.width; ++col) {
+      const FloorCell::Kind k = f.At(col, row).kind;
+      std::string model;
+      float y = 0;
+      if (k == FloorCell::Kind::Ground) {
+        model = "Models/Stage/Floor" + f.ground + ((row + col) % 2 == 0 ? "01" : "02");
+      } else if (k == FloorCell::Kind::Wall) {
+        model = "Models/Stage/Wall" + f.walls;
+      } else if (k == FloorCell::Kind::Water) {
+        model = "Models/Stage/Water";
+      } else {
+        continue;
+      }
+      tiles.push_back({{"name", "Tile_" + std::to_string(col) + "_" + std::to_string(row)},
+                       {"template", model},
+                       {"position", Vec(f.CellX(col), y, f.CellZ(row))}});
+    }
+  }
+
+  Json colliders = Json::array();
+  ForRuns(f, FloorCell::Kind::Ground, [&](int row, int col, int n) {
+    const float x = f.CellX(col) + static_cast<float>(n - 1) * 0.5f;
+    colliders.push_back(Box("Ground_" + std::to_string(row) + "_" + std::to_string(col), x, -0.5f, f.CellZ(row),
+                            static_cast<float>(n), 1, 1, LAYER_FLOOR, "", true));
+  });
+  ForRuns(f, FloorCell::Kind::Wall, [&](int row, int col, int n) {
+    const float x = f.CellX(col) + static_cast<float>(n - 1) * 0.5f;
+    colliders.push_back(Box("Wall_" + std::to_string(row) + "_" + std::to_string(col), x, 0.5f, f.CellZ(row),
+                            static_cast<float>(n), 1, 1, LAYER_WALL, "Wall", false));
+  });
+  ForRuns(f, FloorCell::Kind::Water, [&](int row, int col, int n) {
+    const float x = f.CellX(col) + static_cast<float>(n - 1) * 0.5f;
+    colliders.push_back(Box("Water_" + std::to_string(row) + "_" + std::to_string(col), x, -0.5f, f.CellZ(row),
+                            static_cast<float>(n), 1, 1, LAYER_FLOOR, "Water", false));
+  });
+  // A ring just outside the grid keeps everything on the floor, whatever
+  // the layout's own border.
+  const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
+  const float left = f.CellX(0) - 1, right = f.CellX(f.width - 1) + 1;
+  const float nearZ = f.CellZ(f.height - 1) - 1, farZ = f.CellZ(0) + 1;
+  const float midX = (left + right) * 0.5f, midZ = (nearZ + farZ) * 0.5f;
+  colliders.push_back(Box("OutsideWall_Left", left, 1.5f, midZ, 1, 3, h + 2, LAYER_OUTSIDE_WALL, "OutsideWall", false));
+  colliders.push_back(
+      Box("OutsideWall_Right", right, 1.5f, midZ, 1, 3, h + 2, LAYER_OUTSIDE_WALL, "OutsideWall", false));
+  colliders.push_back(Box("OutsideWall_Near", midX, 1.5f, nearZ, w + 2, 3, 1, LAYER_OUTSIDE_WALL, "OutsideWall", false));
+  colliders.push_back(Box("OutsideWall_Far", midX, 1.5f, farZ, w + 2, 3, 1, LAYER_OUTSIDE_WALL, "OutsideWall", false));
+
+  // Scenery around the floor: the camera sees some ten units in front of the
+  // heroine, so the floor stands in a wide field rather than in the void.
+  Json scenery = Json::array();
+  const float fieldColour = f.ground == "Sand" ? 0.0f : f.ground == "Stone" ? 1.0f : 2.0f;
+  Json colour = fieldColour == 0.0f   ? Json::array({0.82, 0.74, 0.52, 1})
+                : fieldColour == 1.0f ? Json::array({0.52, 0.56, 0.5, 1})
+                                      : Json::array({0.42, 0.66, 0.34, 1});
+  scenery.push_back({{"name", "Field"},
+                     {"position", Vec(0, -0.12f, (nearZ + farZ) * 0.5f)},
+                     {"scale", Vec(w + 40, 0.2f, h + 40)},
+                     {"components", Json::array({{{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"color", colour}}})}});
+  const char* trees[] = {"Models/Stage/TreeRound", "Models/Stage/TreePine", "Models/Stage/Bush"};
+  int t = 0;
+  for (float z = nearZ - 12; z <= farZ + 4; z += 2.5f) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float x = side > 0 ? right + 1.5f + static_cast<float>(t % 3) * 0.6f : left - 1.5f - static_cast<float>((t + 1) % 3) * 0.6f;
+      scenery.push_back({{"name", "Tree_" + std::to_string(t)}, {"template", trees[t % 3]}, {"position", Vec(x, 0, z)}});
+      ++t;
+    }
+  }
+  for (float x = left + 1; x < right; x += 2.0f) {
+    if (std::abs(x) < 1.5f) continue;  // the heroine's own column stays clear
+    scenery.push_back({{"name", "Tree_" + std::to_string(t)},
+                       {"template", trees[(t + 1) % 3]},
+                       {"position", Vec(x + static_cast<float>(t % 2) * 0.5f, 0, nearZ - 2.5f - static_cast<float>(t % 3) * 2.0f)}});
+    ++t;
+  }
+
+  Json root;
+  root["name"] = "TerrainObject";
+  root["components"] = Json::array({{{"type", "TerrainObject"}, {"_goal", "#Goal"}}});
+  root["children"] = Json::array({
+      {{"name", "Tiles"}, {"children", tiles}},
+      {{"name", "Colliders"}, {"children", colliders}},
+      {{"name", "Scenery"}, {"children", scenery}},
+      {{"name", "Goal"}, {"template", "Prefabs/Stage/GoalObject"}, {"position", Vec(f.CellX(f.goalCol), 0, f.CellZ(f.goalRow))}},
+  });
+  Json scene;
+  scene["name"] = f.TerrainName();
+  scene["objects"] = Json::array({root});
+  return scene;
+}
+
+}  // namespace floorgen

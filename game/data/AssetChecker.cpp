@@ -3,6 +3,7 @@
 #include "game/frame/EnumNames.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/ResourceManager.h"
+#include "game/player/PlayerSkillCheck.h"
 
 namespace pomra {
 
@@ -58,6 +59,7 @@ void CheckSkills(const MasterTables& t, Problems& p) {
   for (SkillType s : EnumValues<SkillType>())
     if (IsSkill(s) && !t.skill.Get(s))
       p.Table(src, "rows: no row for skill " + std::string(ToString(s)) + " (" + Num(static_cast<int>(s)) + ")");
+  for (auto& problem : CheckSkillValues(t.skill)) p.list.push_back(std::move(problem));
 }
 
 void CheckCombos(const MasterTables& t, Problems& p) {

@@ -1,6 +1,7 @@
 #include "game/player/PlayerStageQuery.h"
 
 #include "engine/core/GameObject.h"
+#include "game/enemy/EnemyBase.h"
 #include "game/player/PlayerController.h"
 #include "game/stage/StageCameraController.h"
 #include "game/stage/StageController.h"
@@ -35,10 +36,28 @@ class RunningStage final : public PlayerStageQuery::Provider {
     StageController* s = Stage();
     return s ? s->FindNearestEnemy(ignoreList) : nullptr;
   }
-  EnemyBase* EnemyOf(engine::GameObject*) const override { return nullptr; }
-  IHPHolder* HpOf(EnemyBase*) const override { return nullptr; }
-  bool IsBoss(EnemyBase*) const override { return false; }
-  PlayerStageQuery::MoveStyle MoveStyleOf(EnemyBase*) const override { return PlayerStageQuery::MoveStyle::None; }
+  // The listed enemy whose body is obj: a look along the floor's short list
+  // rather than a component search on every hit.
+  EnemyBase* EnemyOf(engine::GameObject* obj) const override {
+    StageController* s = Stage();
+    if (!s) return nullptr;
+    for (EnemyBase* e : s->Enemys())
+      if (e && e->gameObject() == obj) return e;
+    return nullptr;
+  }
+  IHPHolder* HpOf(EnemyBase* enemy) const override { return enemy; }
+  bool IsBoss(EnemyBase* enemy) const override {
+    return enemy && enemy->GetEnemyType() == EnemyBase::EnemyType::Boss;
+  }
+  PlayerStageQuery::MoveStyle MoveStyleOf(EnemyBase* enemy) const override {
+    switch (enemy->GetMoveStyle()) {
+      case EnemyBase::MoveStyle::Ground:
+        return PlayerStageQuery::MoveStyle::Ground;
+      case EnemyBase::MoveStyle::Sky:
+        return PlayerStageQuery::MoveStyle::Sky;
+    }
+    return PlayerStageQuery::MoveStyle::None;
+  }
   engine::Transform* PlayerTransform() const override { return Stage() ? Stage()->PlayerTransform() : nullptr; }
   PlayerParams* GetPlayerParams() const override {
     PlayerController* p = Player();

@@ -22,6 +22,7 @@
 #include "game/audio/SoundDefine.h"
 #include "game/frame/GameComponents.h"
 #include "game/ui/kit/UILock.h"
+#include "tests/TestTempDir.h"
 
 namespace pomra::testing {
 
@@ -65,7 +66,7 @@ class GameUiTest : public ::testing::Test {
     RegisterTypes();
 
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    _folder = fs::temp_directory_path() / ("pomra_game2_" + test);
+    _folder = pomra::testing::TestTempPath("pomra_game2_" + test);
     fs::remove_all(_folder);
     if (WithSounds()) {
       for (const auto& [type, data] : SoundDefine::SE_DATA_DIC())

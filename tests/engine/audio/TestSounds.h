@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "tests/TestTempDir.h"
 
 namespace audio_test {
 
@@ -52,7 +53,7 @@ class TempDir {
     std::string name = std::string("pomra_audio_") + info->test_suite_name() + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / name;
+    path_ = pomra::testing::TestTempPath(name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

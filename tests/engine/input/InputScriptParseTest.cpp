@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/input/InputScript.h"
+#include "tests/TestTempDir.h"
 
 namespace engine {
 namespace {
@@ -85,7 +86,7 @@ TEST(InputScriptLoad, AMissingFileIsNamed) {
 }
 
 TEST(InputScriptLoad, ErrorsInAFileNameItsPath) {
-  auto path = (std::filesystem::temp_directory_path() / "input2_script_test.txt").string();
+  auto path = pomra::testing::TestTempPath("input2_script_test").string() + ".txt";
   {
     std::ofstream f(path);
     f << "{\"t\": 1, \"tap\": [1, 2]}\n{\"t\": 1, \"tapp\": [1, 2]}\n";

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "tests/TestTempDir.h"
 
 namespace model_test {
 
@@ -14,8 +15,7 @@ class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            (std::string("pomra_model_") + info->test_suite_name() + "_" + info->name());
+    path_ = pomra::testing::TestTempPath(std::string("pomra_model_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -22,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/TestMeshes.h"
+#include "tests/TestTempDir.h"
 
 namespace engine::testing {
 
@@ -80,8 +81,7 @@ class ComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("pomra_render2_") + info->test_suite_name() + "_" + info->name());
+    dir_ = pomra::testing::TestTempPath(std::string("pomra_render2_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     savedRoots_ = Resources::Roots();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/Image.h"
+#include "tests/TestTempDir.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,7 @@ Image Gradient(int w, int h) {
   return img;
 }
 
-std::string TempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+std::string TempPath(const char* name) { return pomra::testing::TestTempPath(name).string(); }
 
 TEST(Png, RoundTripKeepsPixelsAndRowOrder) {
   const Image src = Gradient(5, 3);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "tests/engine/render/SceneHelpers.h"
+#include "tests/TestTempDir.h"
 
 namespace engine::testing {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(RenderTarget, UiClipRectCutsSprites) {
 
 TEST_F(RenderTarget, ScreenshotPngMatchesTheReadBack) {
   RenderBoxInto({});
-  const std::string path = (std::filesystem::temp_directory_path() / "render_screenshot_test.png").string();
+  const std::string path = pomra::testing::TestTempPath("render_screenshot_test").string() + ".png";
   std::string error;
   ASSERT_TRUE(r->SaveScreenshot(path, {}, &error)) << error;
   Image png = LoadPng(path, &error);

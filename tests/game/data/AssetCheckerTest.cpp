@@ -6,6 +6,7 @@
 
 #include "engine/core/Preferences.h"
 #include "game/data/AssetChecker.h"
+#include "tests/TestTempDir.h"
 
 namespace pomra {
 namespace {
@@ -48,8 +49,8 @@ TEST(AssetCheckerTest, ShippedTablesHoldTheDesignedProgression) {
 
 // Copies the shipped tables and replaces one text in one of them.
 fs::path BrokenCopy(const std::string& file, const std::string& from, const std::string& to) {
-  fs::path root = fs::temp_directory_path() /
-                  ("pomra_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path root = pomra::testing::TestTempPath(
+      "pomra_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::remove_all(root);
   fs::create_directories(root / "Master");
   for (const auto& e : fs::directory_iterator(fs::path(AssetsRoot()) / "Master"))

@@ -10,6 +10,7 @@
 #include "game/data/MasterDataManager.h"
 #include "game/data/SaveDataManager.h"
 #include "game/frame/PomraRandom.h"
+#include "tests/TestTempDir.h"
 
 namespace pomra {
 namespace {
@@ -23,8 +24,8 @@ class ManagersTest : public ::testing::Test {
     const char* env = std::getenv("POMRA_ASSETS");
     engine::Resources::SetRoots({env ? env : "assets"});
     engine::Resources::ClearCache();
-    _folder = fs::temp_directory_path() /
-              ("pomra_managers_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    _folder = pomra::testing::TestTempPath("pomra_managers_" +
+                                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(_folder);
     ASSERT_TRUE(engine::Preferences::Open(_folder.string()));
   }

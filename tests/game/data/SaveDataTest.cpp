@@ -8,6 +8,7 @@
 #include "game/data/MasterStage.h"
 #include "game/data/SaveDataStore.h"
 #include "tests/game/data/TableText.h"
+#include "tests/TestTempDir.h"
 
 namespace pomra {
 namespace {
@@ -27,8 +28,8 @@ const char* const FIRST_START_JSON =
 class SaveStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _folder = fs::temp_directory_path() /
-              ("pomra_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    _folder = pomra::testing::TestTempPath("pomra_save_" +
+                                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(_folder);
     ASSERT_TRUE(engine::Preferences::Open(_folder.string()));
   }

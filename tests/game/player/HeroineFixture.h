@@ -21,6 +21,7 @@
 #include "game/frame/GameComponents.h"
 #include "game/frame/PomraRandom.h"
 #include "game/player/PlayerController.h"
+#include "tests/TestTempDir.h"
 
 namespace pomra::testing {
 
@@ -34,7 +35,7 @@ class HeroineTest : public ::testing::Test {
     engine::InstallAnimSystem();
     RegisterGameComponents();
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    _folder = fs::temp_directory_path() / ("pomra_heroine_" + test);
+    _folder = pomra::testing::TestTempPath("pomra_heroine_" + test);
     fs::remove_all(_folder);
     fs::create_directories(_folder / "res");
     const char* assets = std::getenv("POMRA_ASSETS");

@@ -87,6 +87,25 @@ bool Animator::GetBool(std::string_view name) const { return _runtime && _runtim
 float Animator::GetFloat(std::string_view name) const { return _runtime ? _runtime->GetFloat(name) : 0.0f; }
 int Animator::GetInteger(std::string_view name) const { return _runtime ? _runtime->GetInteger(name) : 0; }
 
+void Animator::SetBool(int id, bool value) {
+  if (_runtime) _runtime->SetBool(id, value);
+}
+void Animator::SetFloat(int id, float value) {
+  if (_runtime) _runtime->SetFloat(id, value);
+}
+void Animator::SetInteger(int id, int value) {
+  if (_runtime) _runtime->SetInteger(id, value);
+}
+void Animator::SetTrigger(int id) {
+  if (_runtime) _runtime->SetTrigger(id);
+}
+void Animator::ResetTrigger(int id) {
+  if (_runtime) _runtime->ResetTrigger(id);
+}
+bool Animator::GetBool(int id) const { return _runtime && _runtime->GetBool(id); }
+float Animator::GetFloat(int id) const { return _runtime ? _runtime->GetFloat(id) : 0.0f; }
+int Animator::GetInteger(int id) const { return _runtime ? _runtime->GetInteger(id) : 0; }
+
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
   if (_runtime) _runtime->Play(stateName, layer, normalizedTime);
 }

@@ -54,6 +54,16 @@ class Animator final : public Behaviour, public BlendShapeSource {
   bool GetBool(std::string_view name) const;
   float GetFloat(std::string_view name) const;
   int GetInteger(std::string_view name) const;
+  // By id: StringToHash(name), kept from Awake so per-frame calls compare numbers.
+  static int StringToHash(std::string_view name) { return engine::StringToHash(name); }
+  void SetBool(int id, bool value);
+  void SetFloat(int id, float value);
+  void SetInteger(int id, int value);
+  void SetTrigger(int id);
+  void ResetTrigger(int id);
+  bool GetBool(int id) const;
+  float GetFloat(int id) const;
+  int GetInteger(int id) const;
 
   // State requests, taking effect at the next animator step.
   void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0);

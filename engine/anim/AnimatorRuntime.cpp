@@ -27,63 +27,50 @@ bool Crossed(float before, float after, float mark) {
 
 }  // namespace
 
-struct AnimatorRuntime::Accumulator {
-  struct Bone {
-    Vector3 position;
-    float positionWeight = 0;
-    Quaternion rotation{0, 0, 0, 0};
-    float rotationWeight = 0;
-    Vector3 scale;
-    float scaleWeight = 0;
-  };
-  std::vector<Bone> bones;
-  std::vector<float> shapes;
-  std::vector<float> shapeWeights;
+void AnimatorRuntime::Accumulator::Reset(size_t boneCount, size_t shapeCount) {
+  // assign keeps the capacity: after the first frame this allocates nothing.
+  bones.assign(boneCount, Bone{});
+  shapes.assign(shapeCount, 0.0f);
+  shapeWeights.assign(shapeCount, 0.0f);
+}
 
-  void Reset(size_t boneCount, size_t shapeCount) {
-    bones.assign(boneCount, Bone{});
-    shapes.assign(shapeCount, 0.0f);
-    shapeWeights.assign(shapeCount, 0.0f);
+void AnimatorRuntime::Accumulator::Add(int index, const BonePose& p, float w) {
+  Bone& b = bones[index];
+  if (p.channels & kChannelPosition) {
+    b.position += p.position * w;
+    b.positionWeight += w;
   }
+  if (p.channels & kChannelRotation) {
+    Quaternion q = p.rotation;
+    // Keep every contribution in the same hemisphere so opposite-signed
+    // equal rotations do not cancel out.
+    if (b.rotationWeight > 0 && Quaternion::Dot(b.rotation, q) < 0) q = {-q.x, -q.y, -q.z, -q.w};
+    b.rotation = {b.rotation.x + q.x * w, b.rotation.y + q.y * w, b.rotation.z + q.z * w, b.rotation.w + q.w * w};
+    b.rotationWeight += w;
+  }
+  if (p.channels & kChannelScale) {
+    b.scale += p.scale * w;
+    b.scaleWeight += w;
+  }
+}
 
-  void Add(int index, const BonePose& p, float w) {
-    Bone& b = bones[index];
-    if (p.channels & kChannelPosition) {
-      b.position += p.position * w;
-      b.positionWeight += w;
-    }
-    if (p.channels & kChannelRotation) {
-      Quaternion q = p.rotation;
-      // Keep every contribution in the same hemisphere so opposite-signed
-      // equal rotations do not cancel out.
-      if (b.rotationWeight > 0 && Quaternion::Dot(b.rotation, q) < 0) q = {-q.x, -q.y, -q.z, -q.w};
-      b.rotation = {b.rotation.x + q.x * w, b.rotation.y + q.y * w, b.rotation.z + q.z * w, b.rotation.w + q.w * w};
-      b.rotationWeight += w;
-    }
-    if (p.channels & kChannelScale) {
-      b.scale += p.scale * w;
-      b.scaleWeight += w;
-    }
+BonePose AnimatorRuntime::Accumulator::Result(int index) const {
+  const Bone& b = bones[index];
+  BonePose p;
+  if (b.positionWeight > 0) {
+    p.position = b.position / b.positionWeight;
+    p.channels |= kChannelPosition;
   }
-
-  BonePose Result(int index) const {
-    const Bone& b = bones[index];
-    BonePose p;
-    if (b.positionWeight > 0) {
-      p.position = b.position / b.positionWeight;
-      p.channels |= kChannelPosition;
-    }
-    if (b.rotationWeight > 0) {
-      p.rotation = b.rotation.normalized();
-      p.channels |= kChannelRotation;
-    }
-    if (b.scaleWeight > 0) {
-      p.scale = b.scale / b.scaleWeight;
-      p.channels |= kChannelScale;
-    }
-    return p;
+  if (b.rotationWeight > 0) {
+    p.rotation = b.rotation.normalized();
+    p.channels |= kChannelRotation;
   }
-};
+  if (b.scaleWeight > 0) {
+    p.scale = b.scale / b.scaleWeight;
+    p.channels |= kChannelScale;
+  }
+  return p;
+}
 
 AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorController> controller)
     : _controller(std::move(controller)) {
@@ -94,6 +81,7 @@ AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorController> contr
     v.i = p.defaultInt;
     v.b = p.defaultBool;
     _params.push_back(v);
+    _paramIds.push_back(StringToHash(p.name));
   }
   auto addClip = [this](const std::shared_ptr<const AnimationClip>& clip) {
     if (!clip || std::find(_clipKeys.begin(), _clipKeys.end(), clip.get()) != _clipKeys.end()) return;
@@ -127,57 +115,68 @@ int AnimatorRuntime::ResolveParameter(std::string_view name) const {
   return index;
 }
 
+int AnimatorRuntime::FindParameter(int id) const {
+  for (size_t i = 0; i < _paramIds.size(); ++i)
+    if (_paramIds[i] == id) return static_cast<int>(i);
+  return -1;
+}
+
+int AnimatorRuntime::ResolveParameter(int id) const {
+  int index = FindParameter(id);
+  if (index < 0 && std::find(_warnedIds.begin(), _warnedIds.end(), id) == _warnedIds.end()) {
+    _warnedIds.push_back(id);
+    Log::Warning("Animator '" + _controller->name + "': no parameter has the id " + std::to_string(id));
+  }
+  return index;
+}
+
 namespace {
 bool IsBoolish(ParameterType t) { return t == ParameterType::Bool || t == ParameterType::Trigger; }
 }  // namespace
 
-void AnimatorRuntime::SetBool(std::string_view name, bool value) {
-  int i = ResolveParameter(name);
-  if (i < 0) return;
-  if (!IsBoolish(_controller->parameters[i].type)) {
-    Log::Warning("Animator '" + _controller->name + "': parameter '" + std::string(name) + "' is not a bool");
-    return;
-  }
-  _params[i].b = value;
+bool AnimatorRuntime::IsOfType(int i, ParameterType type, const char* typeName) const {
+  const ParameterDef& def = _controller->parameters[i];
+  if (type == ParameterType::Bool ? IsBoolish(def.type) : def.type == type) return true;
+  Log::Warning("Animator '" + _controller->name + "': parameter '" + def.name + "' is not " + typeName);
+  return false;
 }
 
-void AnimatorRuntime::SetTrigger(std::string_view name) { SetBool(name, true); }
-void AnimatorRuntime::ResetTrigger(std::string_view name) { SetBool(name, false); }
-
-void AnimatorRuntime::SetFloat(std::string_view name, float value) {
-  int i = ResolveParameter(name);
-  if (i < 0) return;
-  if (_controller->parameters[i].type != ParameterType::Float) {
-    Log::Warning("Animator '" + _controller->name + "': parameter '" + std::string(name) + "' is not a float");
-    return;
-  }
-  _params[i].f = value;
+void AnimatorRuntime::SetBoolAt(int i, bool value) {
+  if (i >= 0 && IsOfType(i, ParameterType::Bool, "a bool")) _params[i].b = value;
 }
-
-void AnimatorRuntime::SetInteger(std::string_view name, int value) {
-  int i = ResolveParameter(name);
-  if (i < 0) return;
-  if (_controller->parameters[i].type != ParameterType::Int) {
-    Log::Warning("Animator '" + _controller->name + "': parameter '" + std::string(name) + "' is not an int");
-    return;
-  }
-  _params[i].i = value;
+void AnimatorRuntime::SetFloatAt(int i, float value) {
+  if (i >= 0 && IsOfType(i, ParameterType::Float, "a float")) _params[i].f = value;
 }
-
-bool AnimatorRuntime::GetBool(std::string_view name) const {
-  int i = _controller->FindParameter(name);
+void AnimatorRuntime::SetIntegerAt(int i, int value) {
+  if (i >= 0 && IsOfType(i, ParameterType::Int, "an int")) _params[i].i = value;
+}
+bool AnimatorRuntime::GetBoolAt(int i) const {
   return i >= 0 && IsBoolish(_controller->parameters[i].type) && _params[i].b;
 }
-
-float AnimatorRuntime::GetFloat(std::string_view name) const {
-  int i = _controller->FindParameter(name);
+float AnimatorRuntime::GetFloatAt(int i) const {
   return i >= 0 && _controller->parameters[i].type == ParameterType::Float ? _params[i].f : 0.0f;
 }
-
-int AnimatorRuntime::GetInteger(std::string_view name) const {
-  int i = _controller->FindParameter(name);
+int AnimatorRuntime::GetIntegerAt(int i) const {
   return i >= 0 && _controller->parameters[i].type == ParameterType::Int ? _params[i].i : 0;
 }
+
+void AnimatorRuntime::SetBool(std::string_view name, bool value) { SetBoolAt(ResolveParameter(name), value); }
+void AnimatorRuntime::SetTrigger(std::string_view name) { SetBool(name, true); }
+void AnimatorRuntime::ResetTrigger(std::string_view name) { SetBool(name, false); }
+void AnimatorRuntime::SetFloat(std::string_view name, float value) { SetFloatAt(ResolveParameter(name), value); }
+void AnimatorRuntime::SetInteger(std::string_view name, int value) { SetIntegerAt(ResolveParameter(name), value); }
+bool AnimatorRuntime::GetBool(std::string_view name) const { return GetBoolAt(_controller->FindParameter(name)); }
+float AnimatorRuntime::GetFloat(std::string_view name) const { return GetFloatAt(_controller->FindParameter(name)); }
+int AnimatorRuntime::GetInteger(std::string_view name) const { return GetIntegerAt(_controller->FindParameter(name)); }
+
+void AnimatorRuntime::SetBool(int id, bool value) { SetBoolAt(ResolveParameter(id), value); }
+void AnimatorRuntime::SetTrigger(int id) { SetBool(id, true); }
+void AnimatorRuntime::ResetTrigger(int id) { SetBool(id, false); }
+void AnimatorRuntime::SetFloat(int id, float value) { SetFloatAt(ResolveParameter(id), value); }
+void AnimatorRuntime::SetInteger(int id, int value) { SetIntegerAt(ResolveParameter(id), value); }
+bool AnimatorRuntime::GetBool(int id) const { return GetBoolAt(FindParameter(id)); }
+float AnimatorRuntime::GetFloat(int id) const { return GetFloatAt(FindParameter(id)); }
+int AnimatorRuntime::GetInteger(int id) const { return GetIntegerAt(FindParameter(id)); }
 
 // ---- requests and state info -----------------------------------------------
 
@@ -326,7 +325,7 @@ void AnimatorRuntime::StartTransition(int layer, int to, float offset, float sec
   if (rt.inTransition) {
     // Interrupted: keep the mix reached so far as a still source and treat the
     // state that was being entered as the one now being left.
-    Accumulator acc;
+    Accumulator& acc = _acc;
     EvaluateLayer(layer, acc);
     rt.frozenBones.resize(_boneNames.size());
     for (size_t b = 0; b < _boneNames.size(); ++b) rt.frozenBones[b] = acc.Result(static_cast<int>(b));
@@ -469,7 +468,7 @@ void AnimatorRuntime::SampleState(int layer, const Playback& p, float weight, Ac
   const BlendTreeDef& tree = s.blendTree;
   float x = tree.parameterX >= 0 ? _params[tree.parameterX].f : 0;
   float y = tree.parameterY >= 0 ? _params[tree.parameterY].f : 0;
-  std::vector<float> weights;
+  std::vector<float>& weights = _sampleWeights;
   ComputeBlendWeights(tree, x, y, weights);
   for (size_t i = 0; i < tree.children.size(); ++i)
     if (weights[i] > 0)
@@ -502,7 +501,7 @@ void AnimatorRuntime::EvaluatePose() {
   _bones.assign(_boneNames.size(), BonePose{});
   _shapes.assign(_shapeNames.size(), 0.0f);
   _shapeSet.assign(_shapeNames.size(), 0);
-  Accumulator acc;
+  Accumulator& acc = _acc;
   for (int layer = 0; layer < layerCount(); ++layer) {
     EvaluateLayer(layer, acc);
     float w = layer == 0 ? 1.0f : _controller->layers[layer].weight;

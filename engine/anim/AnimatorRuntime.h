@@ -66,6 +66,16 @@ class AnimatorRuntime {
   float GetFloat(std::string_view name) const;
   int GetInteger(std::string_view name) const;
   bool HasParameter(std::string_view name) const { return _controller->FindParameter(name) >= 0; }
+  // The same by id, StringToHash(name), computed once (say in Awake) so that
+  // per-frame calls compare numbers, not strings. Unknown ids are logged once.
+  void SetBool(int id, bool value);
+  void SetFloat(int id, float value);
+  void SetInteger(int id, int value);
+  void SetTrigger(int id);
+  void ResetTrigger(int id);
+  bool GetBool(int id) const;
+  float GetFloat(int id) const;
+  int GetInteger(int id) const;
 
   // State requests, applied on the next Update. An unknown state is logged and ignored.
   void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0);
@@ -131,9 +141,34 @@ class AnimatorRuntime {
     int i = 0;
     bool b = false;
   };
-  struct Accumulator;
+  // One layer's weighted sum of poses; kept between frames so its storage is reused.
+  struct Accumulator {
+    struct Bone {
+      Vector3 position;
+      float positionWeight = 0;
+      Quaternion rotation{0, 0, 0, 0};
+      float rotationWeight = 0;
+      Vector3 scale;
+      float scaleWeight = 0;
+    };
+    std::vector<Bone> bones;
+    std::vector<float> shapes;
+    std::vector<float> shapeWeights;
+    void Reset(size_t boneCount, size_t shapeCount);
+    void Add(int index, const BonePose& p, float w);
+    BonePose Result(int index) const;
+  };
 
   int ResolveParameter(std::string_view name) const;
+  int ResolveParameter(int id) const;
+  int FindParameter(int id) const;
+  bool IsOfType(int index, ParameterType type, const char* typeName) const;
+  void SetBoolAt(int index, bool value);
+  void SetFloatAt(int index, float value);
+  void SetIntegerAt(int index, int value);
+  bool GetBoolAt(int index) const;
+  float GetFloatAt(int index) const;
+  int GetIntegerAt(int index) const;
   int ResolveState(std::string_view name, int layer) const;
   void Request_(int layer, Request request);
 
@@ -155,6 +190,7 @@ class AnimatorRuntime {
 
   std::shared_ptr<const AnimatorController> _controller;
   std::vector<ParameterValue> _params;
+  std::vector<int> _paramIds;  // StringToHash of each parameter's name
   std::vector<LayerRuntime> _layers;
   float _speed = 1;
 
@@ -172,7 +208,10 @@ class AnimatorRuntime {
   std::vector<int> _boundShapes;
   std::vector<AnimatorEvent> _events;
   mutable std::vector<float> _weightScratch;
+  mutable std::vector<float> _sampleWeights;
+  mutable Accumulator _acc;
   mutable std::vector<std::string> _warned;
+  mutable std::vector<int> _warnedIds;
 };
 
 }  // namespace engine

@@ -37,18 +37,21 @@ Vector3 Side(Vector3 p, Vector3 dir, const BillboardView& view) {
 
 void BuildTrail(std::span<const TrailPoint> points, const BillboardView& view, std::vector<DynamicVertex>& out) {
   if (points.size() < 2) return;
-  std::vector<Vector3> sides(points.size());
-  for (size_t i = 0; i < points.size(); ++i) {
-    // Each joint uses the direction through its neighbours, so segments meet without gaps.
+  // Each joint uses the direction through its neighbours, so segments meet
+  // without gaps; a segment needs only its two joints' sides.
+  auto sideAt = [&](size_t i) {
     const Vector3 prev = points[i == 0 ? 0 : i - 1].position;
     const Vector3 next = points[i + 1 < points.size() ? i + 1 : i].position;
-    sides[i] = Side(points[i].position, next - prev, view) * (points[i].width * 0.5f);
-  }
+    return Side(points[i].position, next - prev, view) * (points[i].width * 0.5f);
+  };
+  Vector3 sideP = sideAt(0);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const TrailPoint& p = points[i];
     const TrailPoint& q = points[i + 1];
-    Quad(out, {p.position + sides[i], {p.u, 0}, p.color}, {q.position + sides[i + 1], {q.u, 0}, q.color},
-         {q.position - sides[i + 1], {q.u, 1}, q.color}, {p.position - sides[i], {p.u, 1}, p.color});
+    const Vector3 sideQ = sideAt(i + 1);
+    Quad(out, {p.position + sideP, {p.u, 0}, p.color}, {q.position + sideQ, {q.u, 0}, q.color},
+         {q.position - sideQ, {q.u, 1}, q.color}, {p.position - sideP, {p.u, 1}, p.color});
+    sideP = sideQ;
   }
 }
 

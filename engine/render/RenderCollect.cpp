@@ -135,7 +135,10 @@ void CollectRenderFrame(RenderFrame& f) {
   CollectEffects(f);
   CollectLights(f);
   Camera::GetAllCameras(f.cameras);
-  std::stable_sort(f.cameras.begin(), f.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable without std::stable_sort's scratch buffer; cameras are few.
+  std::vector<Camera*>& c = f.cameras;
+  for (size_t i = 1; i < c.size(); ++i)
+    for (size_t k = i; k > 0 && c[k]->depth < c[k - 1]->depth; --k) std::swap(c[k], c[k - 1]);
 }
 
 }  // namespace engine

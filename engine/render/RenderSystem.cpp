@@ -227,12 +227,12 @@ TextureHandle RenderSystem::TextureOf(const Material& m) {
 }
 
 MaterialHandle RenderSystem::FxMaterialFor(const FxMaterial& m) {
-  char key[96];
-  std::snprintf(key, sizeof key, "|%.3f,%.3f,%.3f,%.3f|%d|%d", m.color.r, m.color.g, m.color.b, m.color.a,
-                static_cast<int>(m.blend), m.queue());
-  const std::string k = m.texture + key;
-  auto it = _fxMaterials.find(k);
-  if (it != _fxMaterials.end()) return it->second;
+  // Effects share a handful of looks: a short list compared field by field
+  // finds the GPU material without building a key every frame.
+  for (const FxMaterialEntry& e : _fxMaterials)
+    if (e.settings.color == m.color && e.settings.blend == m.blend && e.settings.queue() == m.queue() &&
+        e.settings.texture == m.texture)
+      return e.handle;
   MaterialDef d;
   d.toon = false;
   d.baseColor = m.color;
@@ -243,7 +243,7 @@ MaterialHandle RenderSystem::FxMaterialFor(const FxMaterial& m) {
   d.depthWrite = false;
   d.lineWidth = 0;
   const MaterialHandle h = _renderer->CreateMaterial(d);
-  _fxMaterials[k] = h;
+  _fxMaterials.push_back({m, h});
   return h;
 }
 

@@ -92,7 +92,11 @@ class RenderSystem : public WorldSystem {
   RenderFrame _frame;
   std::map<std::string, std::vector<MeshHandle>> _meshes;  // by model resource path
   std::map<std::string, TextureHandle> _textures;          // by texture resource path
-  std::map<std::string, MaterialHandle> _fxMaterials;
+  struct FxMaterialEntry {
+    FxMaterial settings;
+    MaterialHandle handle;
+  };
+  std::vector<FxMaterialEntry> _fxMaterials;
   std::vector<TrailPoint> _trailScratch;
   std::vector<ParticleQuad> _quadScratch;
   std::vector<CameraDef> _cameraScratch;

@@ -255,10 +255,12 @@ void Renderer::SubmitTriangles(std::span<const DynamicVertex> vertices, Material
 }
 
 void Renderer::RenderCameras(std::span<const CameraDef> cameras) {
-  std::vector<const CameraDef*> order;
+  std::vector<const CameraDef*>& order = s_->cameraOrder;
+  order.clear();
   for (const CameraDef& c : cameras) order.push_back(&c);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const CameraDef* a, const CameraDef* b) { return a->depth < b->depth; });
+  // Insertion sort: stable like std::stable_sort, without its scratch buffer; cameras are few.
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t k = i; k > 0 && order[k]->depth < order[k - 1]->depth; --k) std::swap(order[k], order[k - 1]);
   for (const CameraDef* c : order) RenderCamera(*c);
 }
 

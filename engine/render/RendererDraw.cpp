@@ -44,16 +44,6 @@ void StreamVertices(RendererState& s, const DynamicVertex* vertices, size_t coun
 
 namespace {
 
-enum class EntryKind : uint8_t { Mesh, Batch, Blobs };
-
-struct Entry {
-  int queue = 0;
-  float distance = 0;  // along the view, for back-to-front order
-  EntryKind kind = EntryKind::Mesh;
-  uint32_t index = 0;
-  uint32_t materialKey = 0;
-};
-
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
 // Our render targets keep their first row at the picture's top; GL's clip
@@ -94,20 +84,27 @@ void MixMorphs(GpuMesh& mesh, const float* weights, uint32_t count) {
 
 class CameraPass {
  public:
-  CameraPass(RendererState& s, const CameraDef& cam, float aspect) : s_(s), cam_(cam) {
+  CameraPass(RendererState& s, const CameraDef& cam, float aspect) : s_(s), cam_(cam), entries_(s.entries) {
     viewProj_ = FlipY(ProjectionMatrix(cam, aspect)) * ViewMatrix(cam.position, cam.rotation);
     view_ = BillboardView::FromCamera(cam.position, cam.rotation, cam.projection == ProjectionKind::Orthographic);
   }
 
   void Run() {
+    entries_.clear();
     Collect();
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    // Ties keep submission order (the sequence number), as a stable sort
+    // would, without the stable sort's scratch buffer every frame.
+    std::sort(entries_.begin(), entries_.end(), [](const CameraEntry& a, const CameraEntry& b) {
       if (a.queue != b.queue) return a.queue < b.queue;
-      if (a.queue >= RenderQueues::FirstTransparent) return a.distance > b.distance;
-      return a.materialKey < b.materialKey;
+      if (a.queue >= RenderQueues::FirstTransparent) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+      } else if (a.materialKey != b.materialKey) {
+        return a.materialKey < b.materialKey;
+      }
+      return a.sequence < b.sequence;
     });
     program_ = 0;
-    for (const Entry& e : entries_) {
+    for (const CameraEntry& e : entries_) {
       if (e.kind == EntryKind::Mesh)
         DrawMesh(s_.draws[e.index]);
       else if (e.kind == EntryKind::Batch)
@@ -146,18 +143,22 @@ class CameraPass {
     for (uint32_t i = 0; i < s_.draws.size(); ++i) {
       const MeshDraw& d = s_.draws[i];
       if (InMask(cam_.cullingMask, d.layer) && Visible(d))
-        entries_.push_back({d.queue, Distance(d.center), EntryKind::Mesh, i, d.material.index});
+        Add({d.queue, Distance(d.center), EntryKind::Mesh, i, d.material.index});
     }
     for (uint32_t i = 0; i < s_.batches.size(); ++i) {
       const DynamicBatch& b = s_.batches[i];
-      if (InMask(cam_.cullingMask, b.layer))
-        entries_.push_back({b.queue, Distance(b.center), EntryKind::Batch, i, b.material.index});
+      if (InMask(cam_.cullingMask, b.layer)) Add({b.queue, Distance(b.center), EntryKind::Batch, i, b.material.index});
     }
     for (const BlobShadowDef& b : s_.blobs)
       if (InMask(cam_.cullingMask, b.layer)) {
-        entries_.push_back({RenderQueues::BlobShadow, 0, EntryKind::Blobs, 0, 0});
+        Add({RenderQueues::BlobShadow, 0, EntryKind::Blobs, 0, 0});
         break;
       }
+  }
+
+  void Add(CameraEntry e) {
+    e.sequence = static_cast<uint32_t>(entries_.size());
+    entries_.push_back(e);
   }
 
   void UseMeshProgram() {
@@ -289,7 +290,7 @@ class CameraPass {
   const CameraDef& cam_;
   Matrix4x4 viewProj_;
   BillboardView view_;
-  std::vector<Entry> entries_;
+  std::vector<CameraEntry>& entries_;  // the renderer's, so its storage lasts
   Vector4 planes_[6];
   GLuint program_ = 0;
 };

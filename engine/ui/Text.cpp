@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -48,13 +50,29 @@ void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {
   mesh.Clear();
   Font* font = Font::Default();
   if (!font || text.empty()) return;
-  TextLayoutResult layout = LayoutText(*font, text, rect, settings());
-  for (const LaidGlyph& lg : layout.glyphs) {
-    const GlyphInfo& g = font->Glyph(lg.codepoint, layout.fontSize, lg.bold);
-    if (g.width <= 0 || g.height <= 0) continue;
-    Rect q{lg.pen.x + g.left, lg.pen.y + g.top - g.height, static_cast<float>(g.width), static_cast<float>(g.height)};
-    mesh.AddQuad(q, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, lg.color);
+  const TextSettings s = settings();
+  MeshKey& k = _meshKey;
+  if (k.font != font || k.atlasResets != font->atlasResets() || k.rect != rect || !(k.settings == s) ||
+      k.text != text) {
+    TextLayoutResult layout = LayoutText(*font, text, rect, s);
+    ++_layouts;
+    for (const LaidGlyph& lg : layout.glyphs) {
+      const GlyphInfo& g = font->Glyph(lg.codepoint, layout.fontSize, lg.bold);
+      if (g.width <= 0 || g.height <= 0) continue;
+      Rect q{lg.pen.x + g.left, lg.pen.y + g.top - g.height, static_cast<float>(g.width), static_cast<float>(g.height)};
+      mesh.AddQuad(q, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, lg.color);
+    }
+    // Rasterising the glyphs above may have filled the atlas and started it
+    // over: the key then says so and the next draw lays out again.
+    k.font = font;
+    k.atlasResets = font->atlasResets();
+    k.rect = rect;
+    k.settings = s;
+    k.text = text;
+    _meshCache.assign(mesh.vertices.begin(), mesh.vertices.end());
+    return;
   }
+  mesh.vertices.assign(_meshCache.begin(), _meshCache.end());
 }
 
 UiTextureSource Text::textureSource() const { return {{}, {}, Font::Default()}; }
@@ -64,17 +82,19 @@ void Outline::ModifyMesh(UiMesh& mesh) const {
   if (n == 0) return;
   const Vector2 d = effectDistance;
   const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
-  std::vector<UiVertex> out;
-  out.reserve(n * 5);
-  for (const Vector2& o : offsets)
+  // In place, so a mesh kept between frames needs no new storage: the
+  // original moves to the end and the four rims are written in front of it.
+  std::vector<UiVertex>& v = mesh.vertices;
+  v.resize(n * 5);
+  std::copy(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n), v.begin() + static_cast<std::ptrdiff_t>(n * 4));
+  const UiVertex* own = v.data() + n * 4;
+  for (size_t k = 0; k < 4; ++k)
     for (size_t i = 0; i < n; ++i) {
-      UiVertex v = mesh.vertices[i];
-      v.position += o;
-      v.color = Color{effectColor.r, effectColor.g, effectColor.b, effectColor.a * v.color.a};
-      out.push_back(v);
+      UiVertex& out = v[k * n + i];
+      out = own[i];
+      out.position += offsets[k];
+      out.color = Color{effectColor.r, effectColor.g, effectColor.b, effectColor.a * own[i].color.a};
     }
-  out.insert(out.end(), mesh.vertices.begin(), mesh.vertices.end());
-  mesh.vertices.swap(out);
 }
 
 }  // namespace engine::ui

@@ -43,8 +43,24 @@ class Text : public Graphic {
   float preferredHeight() const;
 
   using Graphic::PopulateMesh;
+  // Laid out again only when the text, its rect or its settings change (or
+  // the font's atlas started over): labels that stay as they are cost a copy.
   void PopulateMesh(UiMesh& mesh, Rect rect) const override;
   UiTextureSource textureSource() const override;
+  // How often the glyphs were laid out (a cache that stops hitting shows here).
+  int layoutCount() const { return _layouts; }
+
+ private:
+  struct MeshKey {
+    std::string text;
+    Rect rect;
+    TextSettings settings;
+    const Font* font = nullptr;
+    int atlasResets = -1;
+  };
+  mutable MeshKey _meshKey;
+  mutable std::vector<UiVertex> _meshCache;
+  mutable int _layouts = 0;
 };
 
 // A rim drawn under a graphic: its mesh repeated at four offsets.

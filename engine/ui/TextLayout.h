@@ -24,6 +24,7 @@ struct TextSettings {
   Color color = Color::white();
   bool bestFit = false;
   int minSize = 10, maxSize = 40;  // best fit: sizes tried, largest first
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct LaidGlyph {

@@ -25,13 +25,14 @@ TextureHandle Resolve(Renderer& r, const UiTextureSource& src) {
 }  // namespace
 
 void DrawCanvases(Renderer& renderer) {
-  std::vector<CanvasPass> passes;
+  // Kept between frames (main thread only) so a steady frame reuses storage.
+  static std::vector<CanvasPass> passes;
+  static UiMesh mesh;
   CollectCanvases(passes);
   Vector2 screen = Canvas::ScreenSize();
   // The picture may be drawn at another size than the screen the layout is for.
   const float kx = screen.x > 0 ? renderer.ScreenWidth() / screen.x : 1.0f;
   const float ky = screen.y > 0 ? renderer.ScreenHeight() / screen.y : 1.0f;
-  UiMesh mesh;
   for (const CanvasPass& pass : passes) {
     const Canvas& canvas = *pass.canvas;
     const float s = canvas.scaleFactor();

@@ -72,6 +72,18 @@ struct DynamicBatch {
   Vector3 center;
 };
 
+enum class EntryKind : uint8_t { Mesh, Batch, Blobs };
+
+// One thing a camera draws, in the order it sorts them.
+struct CameraEntry {
+  int queue = 0;
+  float distance = 0;  // along the view, for back-to-front order
+  EntryKind kind = EntryKind::Mesh;
+  uint32_t index = 0;
+  uint32_t materialKey = 0;
+  uint32_t sequence = 0;  // submission order, the last tie-break
+};
+
 struct RendererState {
   detail::GlslFlavor flavor = detail::GlslFlavor::Desktop330;
   GLuint meshProgram = 0, dynamicProgram = 0;
@@ -110,6 +122,8 @@ struct RendererState {
   std::vector<UiBatch> uiBatches;
 
   std::vector<DynamicVertex> scratch;
+  std::vector<CameraEntry> entries;
+  std::vector<const CameraDef*> cameraOrder;
   RenderStats stats;
   // Set when a frame is presented; the next frame waits for it, so the driver
   // never holds more than one frame of queued work.

@@ -183,5 +183,28 @@ TEST(AnimatorParameters, DefaultsAndWrongNamesAndTypes) {
   EXPECT_FALSE(a.GetBool("Rn"));
 }
 
+// Ids are the names' hashes: setting by id drives the same transitions as by
+// name, and a wrong id or type is reported once without touching anything.
+TEST(AnimatorParameters, IdsAddressTheSameParametersAsNames) {
+  AnimatorRuntime a(Parse(kConditions));
+  const int speed = StringToHash("Speed"), mode = StringToHash("Mode"), armed = StringToHash("Armed");
+  a.SetFloat(speed, 0.8f);
+  a.SetInteger(mode, 2);
+  EXPECT_FLOAT_EQ(a.GetFloat("Speed"), 0.8f);
+  EXPECT_EQ(a.GetInteger(mode), 2);
+  EXPECT_TRUE(a.GetBool(armed));
+  a.Update(kFrame);
+  EXPECT_TRUE(a.GetCurrentStateInfo().IsName("B")) << "Speed > 0.5 and Armed open A -> B";
+
+  LogCapture log;
+  a.SetBool(StringToHash("Rn"), true);
+  a.SetBool(StringToHash("Rn"), true);
+  a.SetFloat(mode, 1.0f);
+  EXPECT_EQ(log.Count("no parameter has the id"), 1u);
+  EXPECT_TRUE(log.Contains("'Mode' is not a float"));
+  EXPECT_EQ(a.GetInteger(mode), 2);
+  EXPECT_FALSE(a.GetBool(StringToHash("Rn")));
+}
+
 }  // namespace
 }  // namespace engine

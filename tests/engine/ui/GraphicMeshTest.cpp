@@ -135,6 +135,50 @@ TEST_F(UiTest, TextMeshHasAQuadPerInkedGlyphAndOutlinesComeFirst) {
   EXPECT_EQ(rimmed.vertices[4 * 12].color, Color::red());
 }
 
+// A label that stays as it is costs no layout; each thing the mesh depends on
+// brings a fresh one, and the mesh is the one a fresh label would give.
+TEST_F(UiTest, TextIsLaidOutAgainOnlyWhenWhatItShowsChanges) {
+  Canvas* c = MakeCanvas();
+  RectTransform* rt = MakeRect(c, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->text = "HP 120";
+  struct Change {
+    const char* what;
+    void (*apply)(Text&, RectTransform&);
+    bool relayout;
+  };
+  const Change changes[] = {
+      {"nothing", [](Text&, RectTransform&) {}, false},
+      {"the text", [](Text& t, RectTransform&) { t.text = "HP 95"; }, true},
+      {"the same text again", [](Text& t, RectTransform&) { t.text = "HP 95"; }, false},
+      {"the colour", [](Text& t, RectTransform&) { t.color = Color::red(); }, true},
+      {"the size", [](Text& t, RectTransform&) { t.fontSize = 48; }, true},
+      {"the alignment", [](Text& t, RectTransform&) { t.alignment = TextAnchor::MiddleCenter; }, true},
+      {"the rect", [](Text&, RectTransform& r) { r.sizeDelta = {300, 200}; }, true},
+  };
+  UiMesh mesh;
+  text->PopulateMesh(mesh);
+  for (const Change& ch : changes) {
+    ch.apply(*text, *rt);
+    const int before = text->layoutCount();
+    text->PopulateMesh(mesh);
+    EXPECT_EQ(text->layoutCount() - before, ch.relayout ? 1 : 0) << ch.what;
+    // The same label made afresh draws the same triangles.
+    auto* fresh = MakeRect(c, "Fresh", {0.5f, 0.5f}, {0.5f, 0.5f}, rt->sizeDelta)->gameObject()->AddComponent<Text>();
+    fresh->text = text->text;
+    fresh->color = text->color;
+    fresh->fontSize = text->fontSize;
+    fresh->alignment = text->alignment;
+    UiMesh expected;
+    fresh->PopulateMesh(expected);
+    ASSERT_EQ(mesh.vertices.size(), expected.vertices.size()) << ch.what;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      EXPECT_EQ(mesh.vertices[i].position, expected.vertices[i].position) << ch.what;
+      EXPECT_EQ(mesh.vertices[i].color, expected.vertices[i].color) << ch.what;
+    }
+  }
+}
+
 TEST_F(UiTest, RawImageShowsThePartOfTheTextureItIsTold) {
   Canvas* c = MakeCanvas();
   RectTransform* rt = MakeRect(c, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});

@@ -1,0 +1,57 @@
+// Whole frames of the game's own scenes, started as the executable starts
+// them: the simulation alone (headless) with the heap allocations a steady
+// frame makes (the goal is none), and the frame drawn offscreen at the phone's
+// low-quality 540 x 960 with the resident memory after the run (flat when the
+// driver's queue is bounded). Run pinned to two cores for the software
+// rasteriser figures: taskset -c 0,1 bench_game_scenes
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/game/scenes/SceneSupport.h"
+#include "engine/core/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+constexpr int kWarmFrames = 90;  // past the title's first second and every first-use cache
+
+void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
+  std::string error;
+  if (!pomra::bench::StartScene(scene, draw, 540, 960, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < kWarmFrames; ++i) engine::Application::Frame();
+  const double rssBefore = pomra::bench::ResidentMegabytes();
+  const int64_t before = pomra::bench::HeapAllocations();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    engine::Application::Frame();
+    ++frames;
+  }
+  if (draw) engine::RenderSystem::Get()->renderer()->Finish();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(pomra::bench::HeapAllocations() - before) / static_cast<double>(frames);
+  state.counters["rss_growth_mb"] = pomra::bench::ResidentMegabytes() - rssBefore;
+  if (draw) {
+    const engine::RenderStats& s = engine::RenderSystem::Get()->renderer()->Stats();
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["triangles"] = s.triangles;
+  }
+  pomra::bench::StopScene();
+}
+
+void BM_TitleHeadless(benchmark::State& state) { SceneFrame(state, "Title", false); }
+void BM_ShowcaseHeadless(benchmark::State& state) { SceneFrame(state, "ModelShowcase", false); }
+void BM_TitleDrawn540(benchmark::State& state) { SceneFrame(state, "Title", true); }
+void BM_ShowcaseDrawn540(benchmark::State& state) { SceneFrame(state, "ModelShowcase", true); }
+
+BENCHMARK(BM_TitleHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowcaseHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleDrawn540)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowcaseDrawn540)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "bench/game/scenes/SceneSupport.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "app/EngineSetup.h"
+#include "app/folders/ProgramFolders.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "game/frame/GameInitialize.h"
+#include "game/frame/Utils.h"
+
+namespace {
+std::atomic<int64_t> gAllocations{0};
+}
+
+namespace pomra::bench {
+
+bool StartScene(const std::string& scene, bool draw, int width, int height, std::string* error) {
+  static bool started = false;
+  if (!started) {
+    engine::Log::SetConsole(false);
+    engine::Resources::SetRoots({app::FindAssets(), app::FindGenerated()});
+    const auto data = std::filesystem::temp_directory_path() / ("pomra_bench_" + std::to_string(getpid()));
+    engine::Preferences::Open(data.string());
+    Utils::SetClockSeed(1);
+    engine::Application::SetSimulatedClock(true);
+    if (!app::SetupEngine({.headless = true})) {
+      *error = "the engine did not start";
+      return false;
+    }
+    GameInitialize::Initialize();
+    started = true;
+  }
+  engine::RenderConfig rc;
+  rc.headless = !draw;
+  rc.offscreen = draw;
+  rc.width = width;
+  rc.height = height;
+  if (!engine::RenderSystem::Start(rc, error)) return false;
+  engine::Screen::SetResolution(width, height, true);
+  engine::Scenes::LoadNow(scene);
+  return true;
+}
+
+void StopScene() { engine::RenderSystem::Start({}); }
+
+int64_t HeapAllocations() { return gAllocations.load(std::memory_order_relaxed); }
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace pomra::bench
+
+// Counts every heap allocation of the process. The replacements pair malloc
+// with free; the compiler cannot see that they replace new and delete together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }

@@ -1,0 +1,21 @@
+#pragma once
+// The game's own start-up for benchmarks of whole scenes: the same engine
+// set-up, folders and first-scene load as the executable, headless or drawing
+// offscreen at a given size.
+
+#include <cstdint>
+#include <string>
+
+namespace pomra::bench {
+
+// Starts the engine once per process (later calls only switch the drawing
+// mode) and loads `scene`. False with the reason in `error`.
+bool StartScene(const std::string& scene, bool draw, int width, int height, std::string* error);
+void StopScene();
+
+// Heap allocations made by the process so far (operator new calls).
+int64_t HeapAllocations();
+// Resident memory of the process in megabytes.
+double ResidentMegabytes();
+
+}  // namespace pomra::bench

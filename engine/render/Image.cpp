@@ -60,6 +60,14 @@ std::string RefusePng(const std::vector<uint8_t>& bytes) {
   if (w == 0 || h == 0) return "the PNG header gives no size";
   if (w > kMaxImageSide || h > kMaxImageSide || uint64_t{w} * h > kMaxImagePixels)
     return std::to_string(w) + " x " + std::to_string(h) + " is larger than an image may be";
+  // Every chunk must lie within the file: the decoder trusts their lengths.
+  for (size_t at = 8; at < bytes.size();) {
+    if (bytes.size() - at < 12) return "a chunk is cut short";
+    const uint32_t length = be32(at);
+    if (length > bytes.size() - at - 12) return "a chunk runs past the end of the file";
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) break;
+    at += 12 + size_t{length};
+  }
   return "";
 }
 

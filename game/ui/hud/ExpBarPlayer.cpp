@@ -1,5 +1,7 @@
 #include "game/ui/hud/ExpBar.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace pomra {
 
 void ExpBar::Initialize(PlayerController* player, bool isPauseResume) {

@@ -1,5 +1,7 @@
 #include "game/ui/hud/PauseDialog.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "game/ui/hud/StageUI.h"
 
 namespace pomra {

@@ -42,6 +42,7 @@ TEST(PngRefusal, TheLargestAllowedHeaderPassesTheCheck) {
   const uint32_t side = 4096;
   for (int k = 0; k < 2; ++k)
     for (int b = 3; b >= 0; --b) header.push_back(static_cast<uint8_t>(side >> (8 * b)));
+  for (uint8_t rest : {8, 6, 0, 0, 0, 0, 0, 0, 0}) header.push_back(rest);  // depth, colour, ..., checksum
   EXPECT_EQ(RefusePng(header), "");
   header[17] = 0x20;  // a width far past the limit
   EXPECT_NE(RefusePng(header), "");

@@ -3,6 +3,8 @@
 // text is kept aside first.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -21,7 +23,8 @@ class SaveRepairTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _folder = fs::temp_directory_path() /
-              ("pomra_repair_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("pomra_repair_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(_folder);
     ASSERT_TRUE(engine::Preferences::Open(_folder.string()));
   }

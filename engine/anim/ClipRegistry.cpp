@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/anim/internal/JsonFields.h"
-#include "engine/core/internal/JsonParse.h"
 
 namespace engine {
 
@@ -91,10 +90,12 @@ AnimationClip ReadClip(const Json& root, const std::string& fallbackName) {
 
 }  // namespace
 
-namespace {
-ClipResult ReadClipRoot(const Json& root, const std::string& filePath, const std::string& stem) {
+ClipResult LoadAnimationClip(const std::string& filePath) {
   ClipResult result;
+  Json root;
+  if (!ReadJsonFile(filePath, root, result.error)) return result;
   try {
+    std::string stem = std::filesystem::path(filePath).stem().string();
     result.clip = std::make_shared<const AnimationClip>(ReadClip(root, stem));
   } catch (const FieldError& e) {
     result.error = filePath + ": " + e.what();
@@ -102,21 +103,6 @@ ClipResult ReadClipRoot(const Json& root, const std::string& filePath, const std
     result.error = filePath + ": " + e.what();
   }
   return result;
-}
-}  // namespace
-
-ClipResult LoadAnimationClip(const std::string& filePath) {
-  ClipResult result;
-  Json root;
-  if (!ReadJsonFile(filePath, root, result.error)) return result;
-  return ReadClipRoot(root, filePath, std::filesystem::path(filePath).stem().string());
-}
-
-ClipResult ParseAnimationClip(const std::string& text, const std::string& name) {
-  ClipResult result;
-  Json root;
-  if (!ParseJson(text, name, root, result.error)) return result;
-  return ReadClipRoot(root, name, name);
 }
 
 void ClipRegistry::Register(std::shared_ptr<const AnimationClip> clip) {

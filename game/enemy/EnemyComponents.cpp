@@ -6,6 +6,14 @@
 #include "game/enemy/EnemyAttackCollider.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyContactCollider.h"
+#include "game/enemy/EnemyHorror.h"
+#include "game/enemy/EnemyCreep.h"
+#include "game/enemy/EnemyCreep2.h"
+#include "game/enemy/EnemyGaroo.h"
+#include "game/enemy/EnemyGaroo2.h"
+#include "game/enemy/EnemyLongTail.h"
+#include "game/enemy/EnemyLongTail2.h"
+#include "game/enemy/EnemyPirania.h"
 #include "game/enemy/EnemySoldier.h"
 #include "game/enemy/EnemySoldierBoss.h"
 #include "game/enemy/ParticleCollisionEventSender.h"
@@ -23,6 +31,16 @@ void RegisterEnemyComponents() {
   // Chasers.
   ComponentTypes::Register<EnemySoldier>();
   ComponentTypes::Register<EnemySoldierBoss>();
+  ComponentTypes::Register<EnemyHorror>();
+  ComponentTypes::Register<EnemyCreep>();
+  ComponentTypes::Register<EnemyCreep2>();
+  // Jumpers and tacklers.
+  ComponentTypes::Register<EnemyGaroo>();
+  ComponentTypes::Register<EnemyGaroo2>();
+  ComponentTypes::Register<EnemyLongTail>();
+  ComponentTypes::Register<EnemyLongTail2>();
+  ComponentTypes::Register<EnemyPirania>();
+  ComponentTypes::Register<EnemyPirania2>();
 }
 
 }  // namespace pomra

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/audio/AudioManager.h"

@@ -8,7 +8,6 @@
 #include "game/data/MasterDataManager.h"
 #include "game/frame/Utils.h"
 #include "game/stage/StageController.h"
-#include "game/ui/hud/StageUI.h"
 
 namespace pomra {
 
@@ -58,10 +57,7 @@ engine::Vector3 StageCameraController::RootPosition(engine::Vector3 chara, float
 }
 
 bool StageCameraController::IsHoldClearBlend() const {
-  if (StageController::HasInstance() && StageController::Instance()->IsStoryPlaying()) return true;
-  if (!StageUI::HasInstance()) return false;
-  StageUI* ui = StageUI::Instance();
-  return (ui->ExpBar() && ui->ExpBar()->IsLevelUp()) || ui->IsSkillGetDialog();
+  return StageController::HasInstance() && StageController::Instance()->IsStoryPlaying();
 }
 
 void StageCameraController::LateUpdate() {

@@ -81,22 +81,16 @@ void StageController::Change(State next) {
   if (const engine::RoutineHandle old = _currentStateRoutine)
     engine::World::Get().AtEndOfFrame([old] { engine::Routines::Stop(old); });
   _currentStateRoutine = {};
-  // The state is set before the new routine's first step runs: that step may
-  // change the state again (a floor cleared or lost on its first frame), and
-  // the later change must be the one that stands.
-  engine::Log::Info(std::string("[stagecontroller] change state : ") + StateName(next));
-  _currentState = next;
-  const uint32_t serial = ++_changeSerial;
-  engine::RoutineHandle started;
   switch (next) {
-    case State::Initialize: started = engine::Routines::Start(this, InitializeRoutine()); break;
-    case State::StageChange: started = engine::Routines::Start(this, StageChangeRoutine()); break;
-    case State::Playing: started = engine::Routines::Start(this, PlayingRoutine()); break;
-    case State::GameOver: started = engine::Routines::Start(this, GameOverRoutine()); break;
-    case State::Clear: started = engine::Routines::Start(this, ClearRoutine()); break;
+    case State::Initialize: _currentStateRoutine = engine::Routines::Start(this, InitializeRoutine()); break;
+    case State::StageChange: _currentStateRoutine = engine::Routines::Start(this, StageChangeRoutine()); break;
+    case State::Playing: _currentStateRoutine = engine::Routines::Start(this, PlayingRoutine()); break;
+    case State::GameOver: _currentStateRoutine = engine::Routines::Start(this, GameOverRoutine()); break;
+    case State::Clear: _currentStateRoutine = engine::Routines::Start(this, ClearRoutine()); break;
     case State::None: break;
   }
-  if (serial == _changeSerial) _currentStateRoutine = started;
+  engine::Log::Info(std::string("[stagecontroller] change state : ") + StateName(next));
+  _currentState = next;
 }
 
 const char* StageController::StateName(State state) {

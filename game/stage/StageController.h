@@ -203,7 +203,6 @@ class StageController : public MonoSingleton<StageController> {
   const MasterChapterEntity* _masterChapter = nullptr;
   State _currentState = State::None;
   engine::RoutineHandle _currentStateRoutine;
-  uint32_t _changeSerial = 0;  // tells a change made by a new routine's first step
   engine::RoutineHandle _storyRoutine;
   EnemyBase* _healCarrier = nullptr;
   int32_t _floorsCleared = 0;

@@ -9,7 +9,6 @@
 #include "game/stage/StageControllerImpl.h"
 #include "game/stage/StageEnemyLink.h"
 #include "game/stage/StagePlayerLink.h"
-#include "game/ui/hud/StageUI.h"
 
 namespace pomra {
 
@@ -47,8 +46,7 @@ void StageController::CreateEnemy() {
   for (EnemyBase* e : _scratchEnemys)
     if (e) CreateEnemy(e);
   _scratchEnemys.clear();
-  if (_currentMasterStage && _currentMasterStage->IsBoss() && StageUI::HasInstance())
-    StageUI::Instance()->SetBossList(_enemys);
+  // The boss list goes to the HUD's gauge once the HUD is part of the stage.
 }
 
 void StageController::CreateEnemy(EnemyBase* enemy) {

@@ -3,8 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/internal/JsonParse.h"
-
 namespace engine::animjson {
 
 bool ReadJsonFile(const std::string& filePath, Json& out, std::string& error) {
@@ -15,7 +13,13 @@ bool ReadJsonFile(const std::string& filePath, Json& out, std::string& error) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  return ParseJson(text.str(), filePath, out, error);
+  try {
+    out = Json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    error = filePath + ": invalid JSON: " + e.what();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine::animjson

@@ -1,7 +1,5 @@
 #include "game/ui/hud/ExpBar.h"
 
-#include "engine/ui/RectTransform.h"
-
 namespace pomra {
 
 void ExpBar::Initialize(PlayerController* player, bool isPauseResume) {

@@ -1,7 +1,5 @@
 #include "game/ui/hud/PauseDialog.h"
 
-#include "engine/ui/RectTransform.h"
-
 #include "game/ui/hud/StageUI.h"
 
 namespace pomra {

@@ -1,7 +1,5 @@
 #include "game/ui/hud/StageUI.h"
 
-#include "engine/ui/RectTransform.h"
-
 namespace pomra {
 
 // The run's dialogs open from here; each arrives with its own change.

@@ -1,9 +1,13 @@
 #include "app/Summary.h"
 
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/core/World.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/frame/GameComponents.h"
 #include "game/frame/SceneManager.h"
 
@@ -18,15 +22,26 @@ struct SceneInfoSummary {
   void Serialize(engine::Archive& ar) { ar("chapter", chapter)("area", area)("floor", floor)("resume", resume); }
 };
 
+struct RunSummary {
+  int32_t chapter = 0;
+  int32_t area = 0;
+  std::string result;
+  std::string rank;
+  void Serialize(engine::Archive& ar) { ar("chapter", chapter)("area", area)("result", result)("rank", rank); }
+};
+
 struct Summary {
   int64_t frames = 0;
   std::string scene;
   std::string stateHash;
   std::vector<SceneInfoSummary> sceneInfo;  // empty, or the last stage start
+  bool autopilot = false;
+  std::vector<RunSummary> runs;       // with the autopilot: every run it played
+  std::map<std::string, int> talents;  // with the autopilot: talent type -> cells owned
   void Serialize(engine::Archive& ar) {
     ar("frames", frames)("scene", scene)("stateHash", stateHash);
-    if (sceneInfo.empty()) return;
-    ar("sceneInfo", sceneInfo.front());
+    if (!sceneInfo.empty()) ar("sceneInfo", sceneInfo.front());
+    if (autopilot) ar("runs", runs)("talents", talents);
   }
 };
 }  // namespace
@@ -38,6 +53,11 @@ std::string MakeSummary(int64_t frames) {
   s.scene = GameSummaryScene();
   if (s.scene.empty()) s.scene = w.activeScene() ? w.activeScene()->name() : "";
   if (auto info = GameSummarySceneInfo()) s.sceneInfo.push_back({info->chapter, info->area, info->floor, info->resume});
+  if (Autopilot::HasInstance()) {
+    s.autopilot = true;
+    for (const AutopilotRun& r : Autopilot::Instance()->Runs()) s.runs.push_back({r.chapter, r.area, r.result, r.rank});
+    s.talents = Autopilot::TalentCounts();
+  }
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(GameStateHash(w.StateHash())));
   s.stateHash = hex;

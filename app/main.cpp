@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/data/AssetChecker.h"
 #include "game/frame/GameInitialize.h"
 #include "game/frame/Utils.h"
@@ -44,6 +45,8 @@ struct Options {
   std::string screenshotDir;
   int screenshotEvery = 1;
   std::string inputFile;
+  bool autopilot = false;
+  int runs = 0;
 };
 
 }  // namespace
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", o.screenshotDir, "render offscreen on the simulated clock, writing PNG frames to DIR");
   cli.add_option("--screenshot-every", o.screenshotEvery, "with --screenshot: every Nth frame (default 1)");
   cli.add_option("--input", o.inputFile, "scripted input: one JSON object per line (tap, drag, stick, key)");
+  cli.add_flag("--autopilot", o.autopilot, "the game plays itself through the player's own input");
+  cli.add_option("--runs", o.runs, "with --autopilot: quit after N runs, back on the home screen")
+      ->check(CLI::PositiveNumber);
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   CLI11_PARSE(cli, argc, argv);
 
@@ -80,6 +86,7 @@ int main(int argc, char** argv) {
   pomra::GameInitialize::Initialize();
   if (o.checkAssets) return pomra::CheckAssets(std::cout);
   engine::Scenes::LoadNow(o.firstScene);
+  if (o.autopilot) pomra::Autopilot::Install(o.runs);
 
   using Clock = std::chrono::steady_clock;
   const bool windowed = engine::RenderSystem::Get() && engine::RenderSystem::Get()->window();

@@ -1,0 +1,146 @@
+#include "game/autopilot/StagePilot.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/ui/Text.h"
+#include "game/autopilot/PilotInput.h"
+#include "game/enemy/EnemyBase.h"
+#include "game/player/PlayerController.h"
+#include "game/stage/GoalObject.h"
+#include "game/stage/StageController.h"
+#include "game/ui/kit/ButtonCommon.h"
+#include "game/ui/kit/CommonUI.h"
+#include "game/ui/kit/DialogCommon.h"
+#include "game/ui/kit/UILock.h"
+
+namespace pomra {
+
+namespace {
+
+// Labels that move a dialog on, most wanted first. Anything else (sharing,
+// videos) is pressed only when nothing better is offered.
+const char* const kProceedLabels[] = {"ホームへ", "ホーム", "次へ", "つぎへ", "OK", "とじる", "閉じる", "再開", "つづける"};
+const char* const kAvoidLabels[] = {"シェア", "動画", "広告"};
+
+std::string LabelOf(const ButtonCommon* button) {
+  std::vector<engine::ui::Text*> texts;
+  button->gameObject()->GetComponentsInChildren(texts, false);
+  std::string label;
+  for (const engine::ui::Text* t : texts) label += t->get_text();
+  return label;
+}
+
+bool Contains(const std::string& label, const char* word) { return label.find(word) != std::string::npos; }
+
+}  // namespace
+
+engine::GameObject* ProceedButtonOf(engine::GameObject* dialog) {
+  if (!dialog) return nullptr;
+  std::vector<ButtonCommon*> buttons;
+  dialog->GetComponentsInChildren(buttons, false);
+  std::vector<std::pair<ButtonCommon*, std::string>> usable;
+  for (ButtonCommon* b : buttons)
+    if (b->IsInteractable() && b->isActiveAndEnabled()) usable.emplace_back(b, LabelOf(b));
+  for (const char* wanted : kProceedLabels)
+    for (auto& [b, label] : usable)
+      if (Contains(label, wanted)) return b->gameObject();
+  for (auto& [b, label] : usable) {
+    bool avoid = false;
+    for (const char* word : kAvoidLabels) avoid = avoid || Contains(label, word);
+    if (!avoid) return b->gameObject();
+  }
+  return usable.empty() ? nullptr : usable.front().first->gameObject();
+}
+
+engine::Vector2 StagePilot::StickFor(engine::Vector3 floorDirection) {
+  engine::Vector2 d{floorDirection.x, floorDirection.z};
+  const float m = std::sqrt(d.x * d.x + d.y * d.y);
+  return m > 1e-4f ? engine::Vector2{d.x / m, d.y / m} : engine::Vector2{};
+}
+
+void StagePilot::Enter() {
+  _goal = nullptr;
+  _goalFloor = -1;
+}
+
+void StagePilot::Step(PilotInput& input) {
+  if (AnswerDialogs(input)) return;
+  Play(input);
+}
+
+bool StagePilot::AnswerDialogs(PilotInput& input) {
+  // A story covers the screen: a tap turns its page.
+  if (CommonUI::HasInstance()) {
+    if (engine::Transform* stories = CommonUI::Instance()->StoryRoot(); stories && stories->childCount() > 0) {
+      input.Stick({});
+      const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) * 0.5f,
+                                   static_cast<float>(engine::Screen::height()) * 0.5f};
+      if (input.Ready() && !UILock::IsLock()) input.Tap(middle);
+      return true;
+    }
+  }
+  std::vector<DialogCommon*> dialogs;
+  engine::World::Get().FindObjectsOfType(dialogs);
+  if (dialogs.empty()) return false;
+  input.Stick({});
+  if (!input.Ready() || UILock::IsLock()) return true;
+  // The newest dialog is on top.
+  if (engine::GameObject* button = ProceedButtonOf(dialogs.back()->gameObject())) input.TapElement(button);
+  return true;
+}
+
+GoalObject* StagePilot::Goal() {
+  if (_goalFloor != StageController::Floor() || !_goal.get()) {
+    _goal = engine::World::Get().FindObjectOfType<GoalObject>();
+    _goalFloor = StageController::Floor();
+  }
+  return _goal.get();
+}
+
+void StagePilot::Play(PilotInput& input) {
+  if (!StageController::HasInstance()) return input.Stick({});
+  StageController* stage = StageController::Instance();
+  PlayerController* heroine = stage->GetPlayerController();
+  if (!heroine || heroine->CurrentState() != PlayerController::State::Playing) return input.Stick({});
+  const engine::Vector3 at = heroine->transform()->position();
+
+  // Bodies too close: step straight away from the nearest one.
+  const EnemyBase* nearest = nullptr;
+  float nearestDistance = 1e9f;
+  bool anyAlive = false;
+  for (const EnemyBase* enemy : stage->Enemys()) {
+    if (!enemy || enemy->CurrentHp() <= 0 || !enemy->gameObject()->activeInHierarchy()) continue;
+    anyAlive = true;
+    const engine::Vector3 p = enemy->transform()->position();
+    const float d = std::hypot(p.x - at.x, p.z - at.z);
+    if (d < nearestDistance) nearestDistance = d, nearest = enemy;
+  }
+  if (nearest && nearestDistance < DODGE_DISTANCE) {
+    input.Stick(StickFor(at - nearest->transform()->position()));
+    return;
+  }
+  if (anyAlive) return input.Stick({});  // standing still, she shoots
+
+  GoalObject* goal = Goal();
+  if (!goal || !goal->IsOpen()) return input.Stick({});
+  engine::Transform* target = goal->TriigerTarget() ? goal->TriigerTarget() : goal->transform();
+  engine::Vector3 next = target->position();
+  if (engine::NavSystem* nav = engine::NavSystem::Get()) {
+    const engine::NavPath path = nav->world().FindPath(at, next);
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+      const engine::Vector3 c = path.corners[i];
+      if (std::hypot(c.x - at.x, c.z - at.z) > GOAL_REACHED) {
+        next = c;
+        break;
+      }
+    }
+  }
+  input.Stick(StickFor(next - at));
+}
+
+}  // namespace pomra

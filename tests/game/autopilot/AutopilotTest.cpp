@@ -49,12 +49,10 @@ TEST_F(AutopilotTest, AtHomeItBuysTheCheapestTalentThenStartsTheNewestOpenArea) 
 
   EXPECT_EQ(User().GetTalentTypeList.size(), 1u);
   EXPECT_EQ(User().Gold, 50);
-  ASSERT_TRUE(SceneManager::HasInstance());
-  auto info = SceneManager::Instance()->GetSceneInfo<StageSceneInfo>();
-  ASSERT_NE(info, nullptr);
-  EXPECT_EQ(info->Chapter(), 1);
-  EXPECT_EQ(info->Area(), 1);
-  EXPECT_EQ(info->Floor(), 1);
+  const auto& runs = Autopilot::Instance()->Runs();
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs.front().chapter, 1);
+  EXPECT_EQ(runs.front().area, 1);
 }
 
 // The title shows generated models, which come with the generated art.

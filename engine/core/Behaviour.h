@@ -45,6 +45,7 @@ class Behaviour : public Component {
   friend class World;
   friend class GameObject;
   friend class DocumentBuilder;
+  friend class TemplateCopier;
   bool _enabled = true;
   bool _started = false;
   bool _enableNotified = false;  // OnEnable has run without a matching OnDisable

@@ -58,6 +58,11 @@ std::unique_ptr<Component> ComponentTypes::Create(const std::string& name) {
   return it == Table().end() ? nullptr : it->second.factory();
 }
 
+const ComponentTypes::Factory* ComponentTypes::FactoryOf(const std::string& name) {
+  auto it = Table().find(name);
+  return it == Table().end() ? nullptr : &it->second.factory;
+}
+
 bool ComponentTypes::Known(const std::string& name) { return Table().count(name) > 0; }
 
 std::vector<std::string> ComponentTypes::Names() {

@@ -31,6 +31,8 @@ class ComponentTypes {
     return Register(T::kTypeName, [] { return std::make_unique<T>(); }, &typeid(T));
   }
   static std::unique_ptr<Component> Create(const std::string& name);
+  // The factory itself, for callers that make many (prepared templates); null when unknown.
+  static const Factory* FactoryOf(const std::string& name);
   static bool Known(const std::string& name);
   static std::vector<std::string> Names();
   // Every refused registration since start (or Forget), one line each.

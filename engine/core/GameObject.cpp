@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
   _transform = t.get();
   t->_gameObject = this;
   t->_awoken = true;
+  _components.reserve(2);  // nearly every object gets a component of its own
   _components.push_back(std::move(t));
 }
 

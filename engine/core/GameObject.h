@@ -71,6 +71,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend class DocumentBuilder;
+  friend class TemplateCopier;
   void AttachComponent(std::unique_ptr<Component> c);
   // Recomputes the cached hierarchy activity here and below, from the parent's.
   void RefreshActiveInHierarchy();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ObjectHeap.h"
+
 namespace engine {
 
 struct ObjectId {
@@ -28,6 +30,10 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Every game object and component lives in the object heap (ObjectHeap.h).
+  static void* operator new(size_t size) { return ObjectHeap::Allocate(size); }
+  static void operator delete(void* p, size_t size) noexcept { ObjectHeap::Free(p, size); }
 
   ObjectId id() const { return _id; }
   // Looks an id up; null when the object is gone.

@@ -8,12 +8,15 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/core/internal/JsonArchive.h"
+#include "engine/core/internal/PreparedTemplate.h"
 
 namespace engine {
 
 struct Template::Impl {
   OrderedJson doc;
   std::string source;
+  // Made by the first good copy; later copies come from it.
+  std::unique_ptr<PreparedTemplate> prepared;
 };
 
 namespace {
@@ -51,7 +54,10 @@ class DocumentReader : public JsonReader {
 
 class DocumentBuilder {
  public:
-  DocumentBuilder(std::string source, std::vector<std::string>& errors) : _source(std::move(source)), _errors(errors) {}
+  // With `rec`, every object made, component attached and setting read is
+  // written down (nested templates' too) for the prepared form.
+  DocumentBuilder(std::string source, std::vector<std::string>& errors, TemplateRecording* rec = nullptr)
+      : _source(std::move(source)), _errors(errors), _rec(rec) {}
 
   GameObject* Build(const OrderedJson& node, Transform* parent, const std::string& path, int depth = 0) {
     if (!node.is_object()) {
@@ -68,6 +74,7 @@ class DocumentBuilder {
       if (!go) return nullptr;
     } else {
       go = World::Get().CreateGameObject("GameObject", parent);
+      if (_rec) _rec->steps.push_back({go, nullptr});
     }
     _built.push_back(go);
     static const char* kKnown[] = {"name",     "id",    "tag",        "layer",    "active",  "position",
@@ -160,7 +167,7 @@ class DocumentBuilder {
       return nullptr;
     }
     // The nested template's own references resolve inside it.
-    DocumentBuilder inner(tmpl->source(), _errors);
+    DocumentBuilder inner(tmpl->source(), _errors, _rec);
     GameObject* go = inner.Build(tmpl->_impl->doc, parent, "(root)", depth + 1);
     inner.ResolveReferences();
     for (GameObject* b : inner._built)
@@ -206,6 +213,7 @@ class DocumentBuilder {
         c = made.get();
         _fresh.insert(c);
         go->AttachComponent(std::move(made));
+        if (_rec) _rec->steps.push_back({go, c});
       }
     }
     // Read the members with the component's object as the root scope.
@@ -213,7 +221,14 @@ class DocumentBuilder {
     r.EnterRoot(path);
     r.AllowMember("type");
     r.AllowMember("enabled");
-    c->Serialize(r);
+    if (_rec) {
+      auto begin = static_cast<uint32_t>(_rec->tape.size());
+      TapeRecorder tape(r, *_rec);
+      c->Serialize(tape);
+      _rec->runs.push_back({c, begin, static_cast<uint32_t>(_rec->tape.size())});
+    } else {
+      c->Serialize(r);
+    }
     r.EndObject();
     if (auto it = node.find("enabled"); it != node.end()) {
       if (auto* b = dynamic_cast<Behaviour*>(c); b && it->is_boolean()) b->_enabled = it->get<bool>();
@@ -227,6 +242,7 @@ class DocumentBuilder {
   std::multimap<std::string, GameObject*> _ids;
   std::vector<GameObject*> _built;
   std::set<Component*> _fresh;
+  TemplateRecording* _rec;
 };
 
 // ------------------------------------------------------------ templates
@@ -259,16 +275,43 @@ const std::string& Template::source() const { return _impl->source; }
 
 void Template::DestroyCopy(GameObject* go) { World::Get().DestroyImmediate(go); }
 
-namespace {
-// Builds, binds references, then wakes the tree; on any error nothing survives.
-GameObject* BuildAndWake(const OrderedJson& doc, const std::string& source, Transform* parent,
-                         std::vector<std::string>& errors) {
+GameObject* Template::Copy(Transform* parent, const Vector3* position, const Quaternion* rotation,
+                           std::vector<std::string>* errorsOut) const {
+  // Pose first, then wake, so Awake sees where the copy stands.
+  auto pose = [&](GameObject* root) {
+    if (position) root->transform()->set_position(*position);
+    if (rotation) root->transform()->set_rotation(*rotation);
+  };
   World& w = World::Get();
+  if (_impl->prepared) {
+    w.SuspendAwake(true);
+    GameObject* root = TemplateCopier::Copy(*_impl->prepared, parent);
+    if (root) pose(root);
+    w.SuspendAwake(false);
+    if (root) {
+      if (errorsOut) errorsOut->clear();
+      w.Awaken(root);
+      return root;
+    }
+    Log::Error(_impl->source + ": a component read its settings differently from the first copy; copies read the "
+                               "document again");
+    _impl->prepared.reset();
+  }
+  // Builds, binds references, then wakes the tree; on any error nothing survives.
+  std::vector<std::string> errors;
+  TemplateRecording rec;
   w.SuspendAwake(true);
-  DocumentBuilder b(source, errors);
-  GameObject* root = b.Build(doc, parent, "(root)");
+  DocumentBuilder b(_impl->source, errors, &rec);
+  GameObject* root = b.Build(_impl->doc, parent, "(root)");
   b.ResolveReferences();
+  if (root && errors.empty()) {
+    auto prepared = std::make_unique<PreparedTemplate>();
+    if (TemplateCopier::Prepare(rec, root, *prepared)) _impl->prepared = std::move(prepared);
+  }
+  if (root) pose(root);
   w.SuspendAwake(false);
+  for (auto& e : errors) Log::Error(e);
+  if (errorsOut) *errorsOut = errors;
   if (!errors.empty()) {
     if (root) w.DestroyImmediate(root);
     return nullptr;
@@ -276,37 +319,16 @@ GameObject* BuildAndWake(const OrderedJson& doc, const std::string& source, Tran
   w.Awaken(root);
   return root;
 }
-}  // namespace
 
-GameObject* Template::Instantiate(Transform* parent, std::vector<std::string>* errorsOut) const {
-  std::vector<std::string> errors;
-  GameObject* go = BuildAndWake(_impl->doc, _impl->source, parent, errors);
-  for (auto& e : errors) Log::Error(e);
-  if (errorsOut) *errorsOut = errors;
-  return go;
+GameObject* Template::Instantiate(Transform* parent, std::vector<std::string>* errors) const {
+  return Copy(parent, nullptr, nullptr, errors);
 }
 
 GameObject* Template::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const {
-  // Pose first, then wake, so Awake sees where the copy stands.
-  World& w = World::Get();
-  std::vector<std::string> errors;
-  w.SuspendAwake(true);
-  DocumentBuilder b(_impl->source, errors);
-  GameObject* root = b.Build(_impl->doc, parent, "(root)");
-  b.ResolveReferences();
-  if (root) {
-    root->transform()->set_position(position);
-    root->transform()->set_rotation(rotation);
-  }
-  w.SuspendAwake(false);
-  for (auto& e : errors) Log::Error(e);
-  if (!errors.empty()) {
-    if (root) w.DestroyImmediate(root);
-    return nullptr;
-  }
-  w.Awaken(root);
-  return root;
+  return Copy(parent, &position, &rotation, nullptr);
 }
+
+bool Template::prepared() const { return _impl->prepared != nullptr; }
 
 bool InstantiateSceneDocument(const std::string& text, const std::string& source, std::vector<std::string>* errorsOut) {
   std::vector<std::string> errors;

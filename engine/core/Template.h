@@ -13,6 +13,10 @@
 // that object or, for a component reference, to its component of that type.
 // Unknown types or members, wrong value types and dangling references fail
 // the whole copy, with errors naming the file and the path inside it.
+//
+// The document is read by the first good copy only: it leaves a prepared form
+// behind, and every later copy repeats that without parsing or looking
+// anything up by name (hit effects, damage numbers and spawns are copies).
 
 #include <memory>
 #include <string>
@@ -45,11 +49,18 @@ class Template {
     return nullptr;
   }
 
+  // True once a copy was made: later copies come from its prepared form
+  // (objects, resolved component factories and references, each component's
+  // settings as read) instead of the document.
+  bool prepared() const;
+
   struct Impl;
 
  private:
   friend class DocumentBuilder;
   Template();
+  GameObject* Copy(Transform* parent, const Vector3* position, const Quaternion* rotation,
+                   std::vector<std::string>* errors) const;
   static void DestroyCopy(GameObject* go);
   std::unique_ptr<Impl> _impl;
 };

@@ -72,9 +72,14 @@ Transform* Transform::root() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent || parent == this || (parent && parent->IsChildOf(this))) return;
   bool wasActive = gameObject()->activeInHierarchy();
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  // The world pose is only needed to keep it (copies keep their local values).
+  Vector3 wp, ws;
+  Quaternion wr;
+  if (worldPositionStays) {
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
   if (parent) {

@@ -71,6 +71,7 @@ class Transform final : public Component {
 
  private:
   friend class World;
+  friend class TemplateCopier;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one();

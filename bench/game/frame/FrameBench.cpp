@@ -3,10 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/game/frame/AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
@@ -14,8 +11,6 @@
 #include "game/frame/UpdateManager.h"
 
 namespace {
-
-std::atomic<long> gAllocations{0};
 
 struct Mover : pomra::IUpdateControl {
   float x = 0;
@@ -78,26 +73,15 @@ BENCHMARK(BM_RoutinesAndTweens10k);
 void BM_WholeFrame10k(benchmark::State& state) {
   Scene10k scene;
   for (int i = 0; i < 10; ++i) engine::Application::Frame();  // warm up: vectors at their final size
-  long before = gAllocations.load();
+  long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     engine::Application::Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_WholeFrame10k);
 
 }  // namespace
-
-// Counts every heap allocation of the process. The replacements pair malloc
-// with free; the compiler cannot see that they replace new and delete together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }

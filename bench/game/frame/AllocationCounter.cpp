@@ -1,0 +1,19 @@
+#include "bench/game/frame/AllocationCounter.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace bench {
+std::atomic<long> gAllocations{0};
+}
+
+// The replacements pair malloc with free; the compiler cannot see that they
+// replace new and delete together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t n) {
+  bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }

@@ -116,8 +116,8 @@ class Bullet : public PoolingObject, public IUpdateControl {
   void SetBodyVelocity(engine::Vector3 v);
 
   engine::Ref<engine::MeshRenderer> _renderer;
-  float _speed = 30.0f;        // units/s
-  float _offsetSpeed = 0.3f;   // units along the firing direction at which it appears
+  float _speed = 30.0f;         // units/s
+  float _offsetSpeed = 0.3f;    // units along the firing direction at which it appears
   bool _playRigidBody = false;  // true: moved by its body's velocity
   engine::Ref<engine::Rigidbody> _rigidbody;
   engine::Ref<engine::GameObject> _trailEffect;

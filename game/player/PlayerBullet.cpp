@@ -172,7 +172,8 @@ GameObject* PlayerBullet::RayCheck() {
 GameObject* PlayerBullet::RayCheckFromBullet(Vector3 target) {
   Vector3 dir{target.x - _prevPos.x, 0, target.z - _prevPos.z};
   if (dir.sqrMagnitude() < 1e-12f) return nullptr;
-  auto hit = engine::Physics::Raycast(_prevPos, dir, 100.0f, SIGHT_LAYER_MASK, engine::QueryTriggerInteraction::Collide);
+  auto hit =
+      engine::Physics::Raycast(_prevPos, dir, 100.0f, SIGHT_LAYER_MASK, engine::QueryTriggerInteraction::Collide);
   if (!hit) return nullptr;
   _rayHit = *hit;
   return hit->gameObject;

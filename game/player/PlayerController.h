@@ -7,18 +7,25 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/fx/ParticleSystemComponent.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/SoundDefine.h"
 #include "game/frame/Enums.h"
 #include "game/frame/IHPHolder.h"
 #include "game/frame/IUpdateControl.h"
 #include "game/player/PlayerControllerBase.h"
+#include "game/player/PlayerDamageFormula.h"
 #include "game/player/ShieldComboController.h"
 
 namespace pomra {
@@ -28,7 +35,9 @@ class EnemyBase;
 class HPBar;
 class InvincibleController;
 class PlayerParams;
+struct MasterSkillEntity;
 struct SaveStagePauseData;
+using PlayerDamageAttacker = std::pair<PlayerDamageFormula::AttackerKind, IHPHolder*>;
 
 class PlayerController : public PlayerControllerBase, public IHPHolder, public IUpdateControl {
   ENGINE_COMPONENT(PlayerController)
@@ -147,6 +156,16 @@ class PlayerController : public PlayerControllerBase, public IHPHolder, public I
   const engine::Vector3& Velocity() const { return velocity; }
 
   InvincibleController* GetInvincibleController() const { return _invincibleController.get(); }
+  // A joystick of her own instead of the stage's (viewers and tests).
+  void SetJoystick(engine::ui::Joystick* joystick) { _joystick = joystick; }
+  bool IsFootWater() const { return _isFootWater; }
+  // Footsteps played so far and the last one, for viewers and tests.
+  int32_t FootSeCount() const { return _footSeCount; }
+  SoundDefine::SeType LastFootSe() const { return _lastFootSe; }
+  // Volleys fired so far.
+  int32_t VolleyCount() const { return _volleyCount; }
+  int32_t RebirthNum() const { return _rebirthNum; }
+  bool IsBurning() const { return _burn.active; }
 
   // --- Per-instance settings -------------------------------------------------------
   float BULLET_POS_INTERVAL = 0.6f;  // units between the left and right emitters
@@ -161,10 +180,56 @@ class PlayerController : public PlayerControllerBase, public IHPHolder, public I
   int32_t PlayerAttackNum = 0;    // countdown of the attack voice
 
  private:
+  // A cloned effect and the particle systems under it, found once.
+  struct EffectSlot {
+    engine::Ref<engine::GameObject> obj;
+    std::vector<engine::Ref<engine::ParticleSystem>> particles;
+    void Set(engine::GameObject* go);
+    void Play();
+    void Show(bool visible);
+  };
+  // The burn the heroine carries after a fire hit.
+  struct BurnInfo {
+    bool active = false;
+    float timer = 0;     // seconds left
+    float interval = 0;  // seconds to the next tick
+    int32_t damage = 0;
+  };
+  static constexpr float BURN_TIME = 2.0f;
+  static constexpr float BURN_INTERVAL = 0.4f;
+  static constexpr int32_t BURN_DAMAGE = 6;
+
+  void CreateEmitters();
+  void CreateEffects();
+  engine::GameObject* CloneEffect(const char* path);
+  engine::ui::Joystick* CurrentJoystick() const;
+
+  // The frame step's parts, in their order.
+  void UpdateElement(float dt);
+  void UpdateMove();
+  void UpdateFooter();
+  void UpdateFootEffect();
+  void UpdateFootSE();
+  void UpdateBullet();
+
+  void FireBullet(EnemyBase* target);
+  void FireBulletInternal(engine::Transform* emitter, int32_t direction);
+  void ClearTarget();
+
+  void ApplyDamage(int32_t damage, bool isCritical, bool isMiss);
+  void StartBurn();
+  void OnInvincibleStateChange(int32_t state);
+  PlayerDamageAttacker ResolveAttacker(engine::GameObject* attackerObj) const;
+
+  // The heroine's bar, when the stage screen gave her one.
+  void ShowDamage(int32_t damage, bool isCritical);
+  void ShowMiss();
+  void ShowHeal(int32_t heal);
+
   engine::Vector3 velocity;  // this frame's movement, units/s
   State _currentState = State::None;
   bool _initialized = false;
-  std::shared_ptr<PlayerParams> _playerParams;  // shared: the drones and rings read it too
+  std::shared_ptr<PlayerParams> _playerParams;
   std::unique_ptr<InvincibleController> _invincibleController;
   HPBar* _hpBar = nullptr;
   float _currentHpBarHight = 150;
@@ -174,8 +239,48 @@ class PlayerController : public PlayerControllerBase, public IHPHolder, public I
   int32_t _healNum = 0;
   int32_t _rebirthNum = 0;
   float _prevAnimSpeed = 1;
-  float _moveSlowRate = 1;
   bool _registered = false;
+
+  // Movement and feet.
+  engine::Ref<engine::ui::Joystick> _joystick;  // a stick of her own (tests, viewers); else the stage's
+  int32_t _moveSeIndex = 0;
+  float _moveSeTimer = 0;
+  bool _isFootEffect = false;
+  bool _isFootWater = false;
+  float _moveSlowRate = 1;
+  int32_t _footSeCount = 0;
+  SoundDefine::SeType _lastFootSe = SoundDefine::SeType::None;
+
+  // Attack.
+  EnemyBase* _targetEnemy = nullptr;
+  engine::Ref<engine::Transform> _targetTransform;  // tells when the target's object is gone
+  float _multiShotNormalizedTime = 0;
+  std::array<bool, 32> _multiShotFlags{};
+  size_t _multiShotFlagCount = 0;
+  engine::Ref<engine::Transform> _leftLocator;
+  engine::Ref<engine::Transform> _rightLocator;
+  const MasterSkillEntity* _skillPlusForward = nullptr;
+  const MasterSkillEntity* _skillMultiShot = nullptr;
+  // The volley being fired.
+  int32_t _volleyDamage = 0;
+  bool _volleyCritical = false;
+  bool _volleyPiercing = false;
+  int32_t _volleyBounceEnemy = 0;
+  int32_t _volleyBounceWall = 0;
+  engine::Transform* _volleyHoming = nullptr;
+  std::array<ElementType, 4> _volleyElems{};
+  std::function<void(Bullet*, EnemyBase*)> _onHitEnemy;
+  int32_t _volleyCount = 0;
+
+  // Damage and heals.
+  BurnInfo _burn;
+  EffectSlot _hitNormalEffect;
+  EffectSlot _healEffect;
+  EffectSlot _firedEffect;
+  EffectSlot _fireHitEffect;  // the only element with a hit effect of its own
+  EffectSlot _invincibleObj;
+  const MasterSkillEntity* _skillHealOnAttak = nullptr;
+  const MasterSkillEntity* _skillHealOnKill = nullptr;
 };
 
 }  // namespace pomra

@@ -78,7 +78,7 @@ void PlayerParams::Create(const MasterTables& tables, const SaveUserData& user) 
   _defaultCriticalRate = _master->DefaultCriticalRate;
   // The talent replaces the base bonus; owning it twice changes nothing.
   _criticalAtkRate = GetTalentNum(TalentType::CriticalUp01) > 0 ? GetTalentValue(TalentType::CriticalUp01)
-                                                                 : _master->DefaultCriticalAtkRate;
+                                                                : _master->DefaultCriticalAtkRate;
   _attack = _master->DefaultAttack;
   _defence = _master->DefaultDefence;
   _avoidRate = 0;
@@ -164,7 +164,8 @@ void PlayerParams::ApplyExp() {
 
 int PlayerParams::GetAttack(bool isCritical) const {
   const int o = _attack;
-  const float big = static_cast<float>(GetSkillLevel(SkillType::AttackBoostBig)) * SkillValue(SkillType::AttackBoostBig);
+  const float big =
+      static_cast<float>(GetSkillLevel(SkillType::AttackBoostBig)) * SkillValue(SkillType::AttackBoostBig);
   const float small =
       static_cast<float>(GetSkillLevel(SkillType::AttackBoostSmall)) * SkillValue(SkillType::AttackBoostSmall);
   double r = (static_cast<double>(big) * 0.01 + static_cast<double>(small) * 0.01) * o + o;
@@ -180,8 +181,8 @@ int PlayerParams::GetAttack(bool isCritical) const {
 
 float PlayerParams::GetCriticalRate() const {
   const int c = _defaultCriticalRate;
-  const double big = static_cast<double>(SkillValue(SkillType::CriticalBig)) * 0.01 *
-                     (GetSkillLevel(SkillType::CriticalBig) * c);
+  const double big =
+      static_cast<double>(SkillValue(SkillType::CriticalBig)) * 0.01 * (GetSkillLevel(SkillType::CriticalBig) * c);
   const double small = static_cast<double>(SkillValue(SkillType::CriticalSmall)) *
                        (static_cast<double>(GetSkillLevel(SkillType::CriticalSmall) * c) * 0.01);
   return static_cast<float>(big + c + small);
@@ -201,8 +202,7 @@ bool PlayerParams::LotteryHeadShot(bool isBossFloor) const {
 }
 
 int PlayerParams::GetDefence() const {
-  return _defence +
-         Trunc(SkillValue(SkillType::DefenceUp) * static_cast<float>(GetSkillLevel(SkillType::DefenceUp)));
+  return _defence + Trunc(SkillValue(SkillType::DefenceUp) * static_cast<float>(GetSkillLevel(SkillType::DefenceUp)));
 }
 
 bool PlayerParams::LotteryAvoid() const {
@@ -231,14 +231,14 @@ float PlayerParams::GetBulletDuration() const {
 float PlayerParams::GetMoveSpeed() const {
   float s = _master->DefaultPlayerMoveSpeed;
   if (GetTalentNum(TalentType::SpeedUp01) > 0)
-    return static_cast<float>(
-        s + static_cast<double>(s * static_cast<float>(GetTalentValue(TalentType::SpeedUp01))) * 0.01);
+    return static_cast<float>(s + static_cast<double>(s * static_cast<float>(GetTalentValue(TalentType::SpeedUp01))) *
+                                      0.01);
   return s;
 }
 
 int PlayerParams::GetSkillHealHp() const {
-  float h = static_cast<float>(static_cast<double>(SkillValue(SkillType::HPHeal) * static_cast<float>(GetMaxHp())) *
-                               0.01);
+  float h =
+      static_cast<float>(static_cast<double>(SkillValue(SkillType::HPHeal) * static_cast<float>(GetMaxHp())) * 0.01);
   return Trunc(h + GetHealBonus(h));
 }
 

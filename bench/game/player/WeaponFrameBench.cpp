@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/folders/ProgramFolders.h"
+#include "bench/game/player/BenchAllocations.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentTypes.h"
@@ -35,8 +36,6 @@
 #include "game/player/PlayerStageQuery.h"
 
 namespace {
-
-std::atomic<long> gAllocations{0};
 
 using namespace pomra;
 using engine::Vector3;
@@ -177,25 +176,15 @@ void BM_WeaponFrame50Bullets4Drones8Orbs40Targets(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 120; ++i) scene.Frame();  // warm up: every list at its working size
-  long before = gAllocations.load();
+  long before = pomra::bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     scene.Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_WeaponFrame50Bullets4Drones8Orbs40Targets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every heap allocation of the process (as the frame benchmark does).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }

@@ -18,7 +18,12 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "game/frame/GameComponents.h"
+#include "game/frame/LayerCollisionMatrix.h"
 #include "game/frame/PomraRandom.h"
 #include "game/player/PlayerController.h"
 #include "tests/TestTempDir.h"
@@ -33,6 +38,9 @@ class HeroineTest : public ::testing::Test {
     engine::Application::Reset();
     engine::Time::set_timeScale(1.0f);
     engine::InstallAnimSystem();
+    engine::InstallPhysicsSystem();
+    engine::InstallNavSystem();
+    ApplyLayerCollisionMatrix();
     RegisterGameComponents();
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     _folder = pomra::testing::TestTempPath("pomra_heroine_" + test);
@@ -51,6 +59,7 @@ class HeroineTest : public ::testing::Test {
 
   void TearDown() override {
     engine::Application::Reset();
+    engine::Physics::ResetLayerCollisions();
     engine::Resources::ClearCache();
     PomraRandom::ResetGlobal();
     fs::remove_all(_folder);
@@ -67,6 +76,21 @@ class HeroineTest : public ::testing::Test {
     auto tmpl = engine::Resources::Load<engine::Template>("Prefabs/Player/Player");
     if (!tmpl) return nullptr;
     return tmpl->Instantiate<PlayerController>();
+  }
+
+  // A walkable 20 x 20 floor with its top at y = 0 and a wall across it at
+  // z = 4; the mesh is built at the end of the frame.
+  static void BuildFloor() {
+    auto source = [](const char* name, const char* role, engine::Vector3 at, engine::Vector3 size) {
+      engine::GameObject* go = engine::World::Get().CreateGameObject(name);
+      go->transform()->set_position(at);
+      auto* s = go->AddComponent<engine::NavMeshSource>();
+      s->role = role;
+      s->size = size;
+    };
+    source("Floor", "walkable", {0, -0.1f, 0}, {20, 0.2f, 20});
+    source("Wall", "obstacle", {0, 1, 4.25f}, {20, 2, 0.5f});
+    engine::Application::Frame();
   }
 
   static void RunFrames(int frames) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "game/data/EscapedText.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/SaveDataManager.h"
 #include "game/frame/SceneManager.h"
@@ -186,6 +190,23 @@ TEST_F(ChapterSelectTest, TheLastChapterPlayedIsShownFirstWhenStillPlayable) {
   engine::Application::Frame();
   select = engine::World::Get().FindObjectOfType<ChapterSelect>();
   EXPECT_EQ(select->CurrentChapter(), 1);
+}
+
+TEST_F(ChapterSelectTest, HerLineFitsTheFurthestAreaCleared) {
+  Data().StageClear.Update(0, 1, 4, ClearRank::S);
+  Data().StageClear.Update(1, 1, 8, ClearRank::B);
+  Data().StageClear.Update(1, 2, 8, ClearRank::C);
+  ChapterSelect* select = ShowHome();
+  ASSERT_NE(select, nullptr);
+  // Every line she says here is one of the lines for chapter 1 area 2.
+  std::set<std::string> lines;
+  for (const auto& row : MasterDataManager::Instance()->homeMessage.List)
+    if (row.chapter == 1 && row.area == 2) lines.insert(UnescapeLineBreaks(row.text));
+  ASSERT_FALSE(lines.empty());
+  for (int i = 0; i < 5; ++i) {
+    select->PlayMessage();
+    EXPECT_TRUE(lines.count(select->_messageText->get_text())) << select->_messageText->get_text();
+  }
 }
 
 TEST_F(ChapterSelectTest, TheHeroineWearsTheDressOfTheLastRun) {

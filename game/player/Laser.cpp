@@ -26,6 +26,31 @@ void Laser::ShowLine(bool show) {
   if (engine::LineRenderer* line = _render.get()) line->set_enabled(show);
 }
 
+void Laser::SetColor(ElementType elem) {
+  engine::LineRenderer* line = _render.get();
+  if (!line) return;
+  engine::Color c = engine::Color::white();
+  switch (elem) {
+    case ElementType::Fire:
+      c = engine::Color::FromHex(0xFF7A2A);
+      break;
+    case ElementType::Ice:
+      c = engine::Color::FromHex(0x7AD8FF);
+      break;
+    case ElementType::Thunder:
+      c = engine::Color::FromHex(0xFFE03A);
+      break;
+    case ElementType::Air:
+      c = engine::Color::FromHex(0x7AFFA0);
+      break;
+    default:
+      break;
+  }
+  // The beam's core is white toward the target.
+  line->set_startColor(c);
+  line->set_endColor(engine::Color::Lerp(c, engine::Color::white(), 0.6f));
+}
+
 void Laser::SetWidth(float width) {
   _width = width;
   if (engine::LineRenderer* line = _render.get()) {
@@ -52,6 +77,7 @@ bool Laser::Fire(int damage, ElementType elem) {
   _target = hit->gameObject->transform();
   _elemTypes[0] = elem;
   hp->OnDamage(damage, _elemTypes, false, nullptr, true);
+  SetColor(elem);
   ShowLine(true);
   SetWidth(0);
   _fireTime = 0;

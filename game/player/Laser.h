@@ -34,6 +34,7 @@ class Laser : public engine::Behaviour {
 
  private:
   void SetWidth(float width);
+  void SetColor(ElementType elem);
   void ShowLine(bool show);
 
   bool _isFire = false;

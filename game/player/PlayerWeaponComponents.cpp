@@ -6,6 +6,7 @@
 #include "game/player/FunnelController.h"
 #include "game/player/Laser.h"
 #include "game/player/PlayerBulletPool.h"
+#include "game/player/PlayerWeaponShowcase.h"
 
 namespace pomra {
 
@@ -19,6 +20,8 @@ void RegisterPlayerWeaponComponents() {
   engine::ComponentTypes::Register<CircleBulletTrigger>();
   engine::ComponentTypes::Register<FunnelController>();
   engine::ComponentTypes::Register<Laser>();
+  engine::ComponentTypes::Register<PlayerWeaponShowcase>();
+  engine::ComponentTypes::Register<PlayerWeaponTarget>();
 }
 
 }  // namespace pomra

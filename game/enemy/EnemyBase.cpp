@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystemComponent.h"
 #include "game/audio/AudioManager.h"
+#include "game/enemy/EnemyBulletPool.h"
 #include "game/enemy/EnemyHpBarLink.h"
 #include "game/frame/PomraRandom.h"
 #include "game/frame/ResourceManager.h"
@@ -56,6 +57,9 @@ void EnemyBase::OnCreate(PlayerController* characterController, HPBar* hpBar) {
   const engine::Vector3 e = _transform->localEulerAngles();
   _transform->set_localEulerAngles({e.x, 180.0f, e.z});
   CreateEffects();
+  // The stage scene normally holds the bullet pool; a floor without one gets
+  // it here, at floor start, never in the middle of play.
+  if (!EnemyBulletPool::HasInstance()) EnemyBulletPool::Instance();
   _removeElementList.reserve(4);
   _moneyList.reserve(10);
   ChangeWait();

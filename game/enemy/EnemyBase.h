@@ -49,6 +49,7 @@ namespace pomra {
 
 class PlayerController;
 class HPBar;
+class EnemyBullet;
 class MoneyObject;
 class HealObject;
 
@@ -210,6 +211,10 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   engine::Vector3 PlayerPosition() const;
   bool HasPlayer() const;
   static void PlaySe(SoundDefine::SeType se);
+  // A pooled bullet of this enemy's flight kind with this enemy as owner, or
+  // null when the pool is empty (the shot is skipped). The caller sets
+  // damage, speed and direction and fires it.
+  EnemyBullet* FireBullet();
 
   // --- Per-instance settings ---------------------------------------------------------
   MoveStyle MOVE_STYLE = MoveStyle::Ground;

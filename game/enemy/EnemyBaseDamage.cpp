@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystemComponent.h"
 #include "game/enemy/EnemyBase.h"
+#include "game/enemy/EnemyBulletPool.h"
 #include "game/enemy/EnemyHpBarLink.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/PomraRandom.h"
@@ -166,6 +167,14 @@ void EnemyBase::CollectMoney() {
 void EnemyBase::SetHealValue(int32_t value) {
   engine::Transform* parent = transform()->parent();
   _healObj = StageController::CreateHealObject(parent, value);
+}
+
+EnemyBullet* EnemyBase::FireBullet() {
+  EnemyBullet* bullet = EnemyBulletPool::Pop();
+  if (!bullet) return nullptr;
+  bullet->SetBulletType(GetBulletType());
+  bullet->SetOwner(this);
+  return bullet;
 }
 
 void EnemyBase::OnContact(engine::Collider* other) {

@@ -3,6 +3,13 @@
 #include "engine/core/ComponentTypes.h"
 #include "game/enemy/CollisionListner.h"
 #include "game/enemy/EffectPlayer.h"
+#include "game/enemy/EnemyBullet.h"
+#include "game/enemy/EnemyBulletLaserParticle.h"
+#include "game/enemy/EnemyBulletMeteo.h"
+#include "game/enemy/EnemyBulletOwned.h"
+#include "game/enemy/EnemyBulletParticle.h"
+#include "game/enemy/EnemyBulletPool.h"
+#include "game/enemy/EnemyBulletRelays.h"
 #include "game/enemy/EnemyAttackCollider.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyContactCollider.h"
@@ -28,6 +35,20 @@ void RegisterEnemyComponents() {
   ComponentTypes::Register<CollisionListner>();
   ComponentTypes::Register<ParticleCollisionEventSender>();
   ComponentTypes::Register<EffectPlayer>();
+  // Projectiles.
+  ComponentTypes::Register<EnemyBullet>();
+  ComponentTypes::Register<EnemyBulletPool>();
+  ComponentTypes::Register<EnemyBulletCollider>();
+  ComponentTypes::Register<EnemyBulletParticleCollision>();
+  ComponentTypes::Register<EnemyBulletHoming>();
+  ComponentTypes::Register<EnemyBulletToonProjectile>();
+  ComponentTypes::Register<EnemyBulletOrb>();
+  ComponentTypes::Register<EnemyBulletParticleBase>();
+  ComponentTypes::Register<EnemyBulletBubble>();
+  ComponentTypes::Register<EnemyBulletFire>();
+  ComponentTypes::Register<EnemyBulletThumder>();
+  ComponentTypes::Register<EnemyBulletMeteo>();
+  ComponentTypes::Register<EnemyBulletLaserParticle>();
   // Chasers.
   ComponentTypes::Register<EnemySoldier>();
   ComponentTypes::Register<EnemySoldierBoss>();

@@ -132,7 +132,11 @@ void Bullet::LookAheadRay() {
   Vector3 step = now - _prePos;
   float length = step.magnitude();
   if (length > 1e-6f) {
-    if (auto hit = engine::Physics::Raycast(now, step, length)) {
+    // Strike volumes and body contacts live on the effect-collider layers,
+    // which meet the heroine alone: a shot must fly through them.
+    constexpr uint32_t kMask = engine::Physics::kDefaultRaycastLayers & ~engine::LayerBit(Layer::EFFECT_COLLIDER) &
+                               ~engine::LayerBit(Layer::EFFECT_LASER_COLLIDER);
+    if (auto hit = engine::Physics::Raycast(now, step, length, kMask)) {
       if (hit->gameObject && hit->gameObject != gameObject()) {
         _prePos = now;
         OnHit(hit->gameObject);

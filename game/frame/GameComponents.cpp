@@ -18,6 +18,7 @@
 #include "game/skill/SkillComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/home/HomeComponents.h"
+#include "game/ui/home/StoryComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/kit/UiKitComponents.h"
 
@@ -50,6 +51,7 @@ bool RegisterGameComponents() {
   RegisterSkillComponents();
   RegisterHomeComponents();
   RegisterEnemyComponents();
+  RegisterStoryComponents();
   return engine::ComponentTypes::conflicts().empty();
 }
 

@@ -5,6 +5,8 @@
 #include "game/skill/SkillCutIn.h"
 #include "game/skill/SkillGetDialog.h"
 #include "game/skill/SkillIcon.h"
+#include "game/skill/SkillList.h"
+#include "game/skill/SkillDescription.h"
 
 namespace pomra {
 
@@ -14,6 +16,8 @@ void RegisterSkillComponents() {
   ComponentTypes::Register<SkillIcon>();
   ComponentTypes::Register<SkillCutIn>();
   ComponentTypes::Register<LevelUpAnim>();
+  ComponentTypes::Register<SkillList>();
+  ComponentTypes::Register<SkillDescription>();
 }
 
 }  // namespace pomra

@@ -1,10 +1,53 @@
 #include "game/skill/SkillDrawContext.h"
 
+#include "engine/core/GameObject.h"
+#include "game/player/PlayerController.h"
+#include "game/stage/StageController.h"
+
 namespace pomra {
 
+namespace {
+PlayerController* StagePlayer() {
+  return StageController::HasInstance() ? StageController::Instance()->GetPlayerController() : nullptr;
+}
+
+// The dressed model the viewer shows; the heroine herself without a viewer.
+PlayerControllerBase* PreviewModel() {
+  if (!StageController::HasInstance()) return nullptr;
+  if (engine::GameObject* viewer = StageController::Instance()->PlayerViewer())
+    if (auto* model = viewer->GetComponentInChildren<PlayerControllerBase>(true)) return model;
+  return StagePlayer();
+}
+
+using Parts = PlayerControllerBase::ModelParts;
+}  // namespace
+
 SkillDrawContext SkillDrawContext::OfStage() {
-  // Without the running stage's heroine the draw shows its offers only.
-  return {};
+  SkillDrawContext c;
+  c.hasPlayer = [] { return StagePlayer() != nullptr; };
+  c.level = [] {
+    PlayerController* p = StagePlayer();
+    return p ? p->Level() : 1;
+  };
+  c.isComboActive = [](ComboType combo) {
+    PlayerController* p = StagePlayer();
+    return p && p->IsComboActive(combo);
+  };
+  c.getPartsId = [](int part) {
+    PlayerControllerBase* m = PreviewModel();
+    return m ? m->GetPartsId(static_cast<Parts>(part)) : 0;
+  };
+  c.changeParts = [](int part, int id) {
+    if (PlayerControllerBase* m = PreviewModel()) m->ChangeParts(static_cast<Parts>(part), id);
+  };
+  c.applySkillDress = [](SkillType skill) {
+    PlayerControllerBase* m = PreviewModel();
+    return m ? m->ApplySkillDress(skill) : DressIds{};
+  };
+  c.isCheckpoint = [] { return StageController::HasInstance() && StageController::Instance()->IsCheckpoint(); };
+  // The run's snapshot is the stage's to write; it takes this over once it offers the call.
+  c.recordSnapshot = nullptr;
+  return c;
 }
 
 }  // namespace pomra

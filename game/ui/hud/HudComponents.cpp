@@ -6,6 +6,12 @@
 #include "game/ui/hud/ExpBar.h"
 #include "game/ui/hud/HPBar.h"
 #include "game/ui/hud/Indicator.h"
+#include "game/ui/hud/UICameraCapture.h"
+#include "game/ui/hud/StageCharaImageUI.h"
+#include "game/ui/hud/ResultRankText.h"
+#include "game/ui/hud/ResultDialog.h"
+#include "game/ui/hud/GameOverDialog.h"
+#include "game/ui/hud/GameClearDialog.h"
 #include "game/ui/hud/PauseDialog.h"
 #include "game/ui/hud/StageUI.h"
 
@@ -21,6 +27,12 @@ void RegisterHudComponents() {
   ComponentTypes::Register<BossHpBar>();
   ComponentTypes::Register<Indicator>();
   ComponentTypes::Register<PauseDialog>();
+  ComponentTypes::Register<UICameraCapture>();
+  ComponentTypes::Register<StageCharaImageUI>();
+  ComponentTypes::Register<ResultRankText>();
+  ComponentTypes::Register<ResultDialog>();
+  ComponentTypes::Register<GameOverDialog>();
+  ComponentTypes::Register<GameClearDialog>();
 }
 
 }  // namespace pomra

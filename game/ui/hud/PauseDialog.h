@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Image.h"
+#include "game/frame/Enums.h"
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/DialogCommon.h"
 
@@ -41,6 +43,9 @@ class PauseDialog : public DialogCommon {
  private:
   void Init();
   void SetButtons(ButtonType buttonType);
+  void AddSkillIcon(const engine::Template& tmpl, engine::Transform* root, SkillType skill);
+  void ShowDescription(SkillType skill);
+  void HideDescription();
 
   std::function<void()> _onClose;
   engine::Ref<engine::GameObject> _skillDesc;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CameraComponent.h"
 #include "game/frame/ResourceManager.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/hud/BossHpBar.h"
 #include "game/ui/hud/ExpBar.h"
 #include "game/ui/hud/HPBar.h"
@@ -30,6 +31,7 @@ void StageUI::Awake() {
 
 void StageUI::Initialize(PlayerController* player, bool isPauseResume) {
   _player = player;
+  _playerObject = player ? player->gameObject() : nullptr;
   if (pomra::ExpBar* exp = _expBar.get()) exp->Initialize(player, isPauseResume);
   if (pomra::BossHpBar* boss = _bossHpBar.get()) {
     boss->UnSetList();

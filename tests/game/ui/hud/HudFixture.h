@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CameraComponent.h"
 #include "game/frame/ResourceManager.h"
+#include "game/frame/UpdateManager.h"
 #include "game/ui/hud/HPBar.h"
 #include "game/ui/hud/StageUI.h"
 #include "tests/game/GameUiFixture.h"
@@ -38,6 +39,7 @@ class HudTest : public GameUiTest {
   void SetUp() override {
     GameUiTest::SetUp();
     engine::Screen::SetDeviceSize(1080, 1920);
+    UpdateManager::Instance();  // the stage's update registry, which dialogs pause
     auto tmpl = ResourceManager::Load<engine::Template>("Prefabs/UI/StageUI");
     ASSERT_TRUE(tmpl);
     _ui = tmpl->Instantiate<StageUI>();

@@ -1,6 +1,7 @@
 #include "app/Summary.h"
 
 #include <cstdio>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/frame/GameComponents.h"
 #include "game/frame/SceneManager.h"
+#include "game/stage/StageRunSummary.h"
 
 namespace pomra::app {
 
@@ -38,10 +40,16 @@ struct Summary {
   bool autopilot = false;
   std::vector<RunSummary> runs;       // with the autopilot: every run it played
   std::map<std::string, int> talents;  // with the autopilot: talent type -> cells owned
+  std::optional<StageRunSummary> run;  // once a stage ran: where the last run stands
   void Serialize(engine::Archive& ar) {
     ar("frames", frames)("scene", scene)("stateHash", stateHash);
     if (!sceneInfo.empty()) ar("sceneInfo", sceneInfo.front());
     if (autopilot) ar("runs", runs)("talents", talents);
+    if (!run) return;
+    StageRunSummary& r = *run;
+    ar("result", r.result)("chapter", r.chapter)("area", r.area)("floor", r.floor)("floorsCleared", r.floorsCleared)(
+        "rank", r.rank)("clearTime", r.clearTime)("totalDamage", r.totalDamage)("gold", r.gold)("runGold", r.runGold)(
+        "level", r.level)("hp", r.hp)("maxHp", r.maxHp)("kills", r.kills)("skills", r.skills)("offers", r.offers);
   }
 };
 }  // namespace
@@ -58,6 +66,7 @@ std::string MakeSummary(int64_t frames) {
     for (const AutopilotRun& r : Autopilot::Instance()->Runs()) s.runs.push_back({r.chapter, r.area, r.result, r.rank});
     s.talents = Autopilot::TalentCounts();
   }
+  if (const StageRunSummary& run = CurrentStageRunSummary(); run.started) s.run = run;
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(GameStateHash(w.StateHash())));
   s.stateHash = hex;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/EngineSetup.h"
+#include "app/RunOptions.h"
 #include "app/Summary.h"
 #include "app/folders/ProgramFolders.h"
 #include "engine/core/Application.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
   cli.add_option("--runs", o.runs, "with --autopilot: quit after N runs, back on the home screen")
       ->check(CLI::PositiveNumber);
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
+  pomra::app::RunOptions run;
+  pomra::app::AddRunOptions(cli, run);
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.logFile.empty()) engine::Log::OpenFile(o.logFile);
@@ -85,7 +88,12 @@ int main(int argc, char** argv) {
   if (!pomra::app::SetupEngine(setup)) return 1;
   pomra::GameInitialize::Initialize();
   if (o.checkAssets) return pomra::CheckAssets(std::cout);
-  engine::Scenes::LoadNow(o.firstScene);
+  pomra::app::RunControl control(run);
+  if (!control.Validate()) return 2;
+  if (control.StartsRun())
+    control.StartRun();
+  else
+    engine::Scenes::LoadNow(o.firstScene);
   if (o.autopilot) pomra::Autopilot::Install(o.runs);
 
   using Clock = std::chrono::steady_clock;
@@ -106,6 +114,7 @@ int main(int argc, char** argv) {
     }
     engine::Application::Frame(dt);
     ++frame;
+    if (control.AfterFrame()) break;
   }
   engine::Application::Quit();
   // Read the run's state before the teardown below clears it.

@@ -8,6 +8,7 @@
 #include "game/data/MasterDataManager.h"
 #include "game/frame/Utils.h"
 #include "game/stage/StageController.h"
+#include "game/ui/hud/StageUI.h"
 
 namespace pomra {
 
@@ -57,7 +58,10 @@ engine::Vector3 StageCameraController::RootPosition(engine::Vector3 chara, float
 }
 
 bool StageCameraController::IsHoldClearBlend() const {
-  return StageController::HasInstance() && StageController::Instance()->IsStoryPlaying();
+  if (StageController::HasInstance() && StageController::Instance()->IsStoryPlaying()) return true;
+  if (!StageUI::HasInstance()) return false;
+  StageUI* ui = StageUI::Instance();
+  return (ui->ExpBar() && ui->ExpBar()->IsLevelUp()) || ui->IsSkillGetDialog();
 }
 
 void StageCameraController::LateUpdate() {

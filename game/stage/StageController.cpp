@@ -19,6 +19,9 @@
 #include "game/stage/StageEnemyLink.h"
 #include "game/stage/StagePlayerLink.h"
 #include "game/stage/TargetMarker.h"
+#include "game/stage/StageRunSummary.h"
+#include "game/skill/SkillGetDialog.h"
+#include "game/ui/hud/StageUI.h"
 
 namespace pomra {
 
@@ -35,9 +38,28 @@ void StageController::Awake() {
   MonoSingleton<StageController>::Awake();
   if (IsDuplicate()) return;
   _impl->player = StagePlayerLink::PlayerOf(_impl->playerObject.get());
+  // The save manager must have started before the first pause or quit of the
+  // run reaches it, or a snapshot written right before would be lost.
+  SaveDataManager::Instance();
 }
 
-void StageController::Start() { Change(State::Initialize); }
+void StageController::Start() {
+  KeptStageRunSummary() = StageRunSummary{};
+  Change(State::Initialize);
+}
+
+void StageController::LateUpdate() {
+  // Every skill offer shown goes into the run's record, once per dialog.
+  if (!StageUI::HasInstance()) return;
+  SkillGetDialog* dialog = StageUI::Instance()->CurrentSkillGetDialog();
+  if (!dialog || _lastOfferDialog.get() == dialog->gameObject()) return;
+  _lastOfferDialog = dialog->gameObject();
+  std::vector<std::string> names;
+  for (SkillType s : dialog->Offers()) names.emplace_back(ToString(s));
+  _impl->record.offers.push_back(std::move(names));
+}
+
+void StageController::OnFinal() { KeepRunSummary(); }
 
 void StageController::OnApplicationQuit() {
   if (_currentState != State::Clear && SaveDataManager::HasInstance()) SaveDataManager::Data().User.ExitAdCounter += 1;
@@ -58,6 +80,8 @@ engine::Transform* StageController::PlayerTransform() const {
   engine::GameObject* go = _impl->playerObject.get();
   return go ? go->transform() : nullptr;
 }
+
+StageObject* StageController::CurrentStageObject() const { return _impl->stageObj.get(); }
 
 bool StageController::IsCheckpoint() const { return _currentMasterStage && _currentMasterStage->IsCheckpoint(); }
 int32_t StageController::GetStageTotalExp() const { return _currentMasterStage ? _currentMasterStage->exp : 0; }
@@ -81,16 +105,22 @@ void StageController::Change(State next) {
   if (const engine::RoutineHandle old = _currentStateRoutine)
     engine::World::Get().AtEndOfFrame([old] { engine::Routines::Stop(old); });
   _currentStateRoutine = {};
-  switch (next) {
-    case State::Initialize: _currentStateRoutine = engine::Routines::Start(this, InitializeRoutine()); break;
-    case State::StageChange: _currentStateRoutine = engine::Routines::Start(this, StageChangeRoutine()); break;
-    case State::Playing: _currentStateRoutine = engine::Routines::Start(this, PlayingRoutine()); break;
-    case State::GameOver: _currentStateRoutine = engine::Routines::Start(this, GameOverRoutine()); break;
-    case State::Clear: _currentStateRoutine = engine::Routines::Start(this, ClearRoutine()); break;
-    case State::None: break;
-  }
+  // The state is set before the new routine's first step runs: that step may
+  // change the state again (a floor cleared or lost on its first frame), and
+  // the later change must be the one that stands.
   engine::Log::Info(std::string("[stagecontroller] change state : ") + StateName(next));
   _currentState = next;
+  const uint32_t serial = ++_changeSerial;
+  engine::RoutineHandle started;
+  switch (next) {
+    case State::Initialize: started = engine::Routines::Start(this, InitializeRoutine()); break;
+    case State::StageChange: started = engine::Routines::Start(this, StageChangeRoutine()); break;
+    case State::Playing: started = engine::Routines::Start(this, PlayingRoutine()); break;
+    case State::GameOver: started = engine::Routines::Start(this, GameOverRoutine()); break;
+    case State::Clear: started = engine::Routines::Start(this, ClearRoutine()); break;
+    case State::None: break;
+  }
+  if (serial == _changeSerial) _currentStateRoutine = started;
 }
 
 const char* StageController::StateName(State state) {
@@ -117,6 +147,7 @@ void StageController::Exit(ExitState state) {
   if (state != ExitState::Clear) data.User.AddGold(_gold);
   _impl->record.result = state == ExitState::Clear ? "clear" : "retire";
   if (state == ExitState::GameOver) _impl->record.result = "gameover";
+  KeepRunSummary();
   if (!data.StageClear.IsClearTutorial()) {
     SceneManager::Instance()->ChangeScene(SceneName::TITLE, nullptr);
     return;

@@ -91,6 +91,8 @@ class StageController : public MonoSingleton<StageController> {
   // The current floor row's experience, 0 without a row.
   int32_t GetStageTotalExp() const;
   const MasterStageEntity* CurrentMasterStage() const { return _currentMasterStage; }
+  // The floor being played, or null between floors.
+  StageObject* CurrentStageObject() const;
 
   // Leaves the run: writes the user data and goes to Home (or Title while the
   // tutorial is not cleared). Called by the closing dialogs.
@@ -163,6 +165,14 @@ class StageController : public MonoSingleton<StageController> {
   // Enemies of earlier floors and this one that are down.
   int32_t Kills() const;
   const StageRunRecord& Record() const;
+  // Copies where the run stands into the kept run summary.
+  void KeepRunSummary() const;
+  // Writes the snapshot (a checkpoint floor starting, a skill chosen on one).
+  void WritePauseData();
+  void LateUpdate() override;
+
+ protected:
+  void OnFinal() override;
 
  private:
   struct Impl;
@@ -180,7 +190,6 @@ class StageController : public MonoSingleton<StageController> {
   void OnFloorCleared();
   void ChooseHealDrop();
   void PlayFloorMusic();
-  void WritePauseData();
   bool IsPlayEndingStory() const;
   bool StoryShouldPlay(int32_t storyId) const;
   void GoHome(bool throughAd);
@@ -203,10 +212,12 @@ class StageController : public MonoSingleton<StageController> {
   const MasterChapterEntity* _masterChapter = nullptr;
   State _currentState = State::None;
   engine::RoutineHandle _currentStateRoutine;
+  uint32_t _changeSerial = 0;  // tells a change made by a new routine's first step
   engine::RoutineHandle _storyRoutine;
   EnemyBase* _healCarrier = nullptr;
   int32_t _floorsCleared = 0;
   int32_t _killsBefore = 0;
+  engine::Ref<engine::GameObject> _lastOfferDialog;  // the skill draw whose offers were recorded
 };
 
 }  // namespace pomra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/SaveDataManager.h"
@@ -9,6 +10,7 @@
 #include "game/stage/StageControllerImpl.h"
 #include "game/stage/StageEnemyLink.h"
 #include "game/stage/StagePlayerLink.h"
+#include "game/ui/hud/StageUI.h"
 
 namespace pomra {
 
@@ -46,7 +48,8 @@ void StageController::CreateEnemy() {
   for (EnemyBase* e : _scratchEnemys)
     if (e) CreateEnemy(e);
   _scratchEnemys.clear();
-  // The boss list goes to the HUD's gauge once the HUD is part of the stage.
+  if (_currentMasterStage && _currentMasterStage->IsBoss() && StageUI::HasInstance())
+    StageUI::Instance()->SetBossList(_enemys);
 }
 
 void StageController::CreateEnemy(EnemyBase* enemy) {

@@ -1,26 +1,47 @@
 #include "game/stage/StageEnemyLink.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/CameraComponent.h"
+#include "game/enemy/EnemyBase.h"
+#include "game/stage/StageController.h"
+#include "game/ui/hud/StageUI.h"
 
 namespace pomra {
 
-// Until the enemy kinds are part of the game no object is an enemy.
-EnemyBase* StageEnemyLink::EnemyOf(engine::GameObject* go) { return nullptr; }
-engine::GameObject* StageEnemyLink::ObjectOf(EnemyBase* enemy) { return nullptr; }
-int32_t StageEnemyLink::CurrentHp(const EnemyBase* enemy) { return 0; }
-engine::Vector3 StageEnemyLink::Position(const EnemyBase* enemy) { return {}; }
-engine::Transform* StageEnemyLink::TransformOf(EnemyBase* enemy) { return nullptr; }
-bool StageEnemyLink::IsBoss(const EnemyBase* enemy) { return false; }
-bool StageEnemyLink::IsDie(const EnemyBase* enemy) { return true; }
-int32_t StageEnemyLink::HealDropPriority(const EnemyBase* enemy) { return 0; }
-engine::Vector3 StageEnemyLink::TargetMarkerOffset(const EnemyBase* enemy) { return {}; }
-void StageEnemyLink::OnCreate(EnemyBase* enemy, PlayerController* player) {}
-void StageEnemyLink::SetHealValue(EnemyBase* enemy, int32_t value) {}
-void StageEnemyLink::CollectMoney(EnemyBase* enemy) {}
+EnemyBase* StageEnemyLink::EnemyOf(engine::GameObject* go) { return go ? go->GetComponent<EnemyBase>() : nullptr; }
+engine::GameObject* StageEnemyLink::ObjectOf(EnemyBase* enemy) { return enemy ? enemy->gameObject() : nullptr; }
+int32_t StageEnemyLink::CurrentHp(const EnemyBase* enemy) { return enemy ? enemy->CurrentHp() : 0; }
+engine::Vector3 StageEnemyLink::Position(const EnemyBase* enemy) {
+  return enemy ? enemy->transform()->position() : engine::Vector3{};
+}
+engine::Transform* StageEnemyLink::TransformOf(EnemyBase* enemy) { return enemy ? enemy->transform() : nullptr; }
+bool StageEnemyLink::IsBoss(const EnemyBase* enemy) {
+  return enemy && enemy->GetEnemyType() == EnemyBase::EnemyType::Boss;
+}
+bool StageEnemyLink::IsDie(const EnemyBase* enemy) { return !enemy || enemy->GetState() == EnemyBase::State::Die; }
+int32_t StageEnemyLink::HealDropPriority(const EnemyBase* enemy) { return enemy ? enemy->HEAL_DROP_PRIORITY : 0; }
+engine::Vector3 StageEnemyLink::TargetMarkerOffset(const EnemyBase* enemy) {
+  return enemy ? enemy->GetTargetMarkerOffset() : engine::Vector3{};
+}
+
+void StageEnemyLink::OnCreate(EnemyBase* enemy, PlayerController* player) {
+  if (!enemy) return;
+  HPBar* bar = nullptr;
+  if (StageUI::HasInstance()) bar = StageUI::Instance()->CreateHpBar(engine::Camera::main(), enemy);
+  enemy->OnCreate(player, bar);
+}
+
+void StageEnemyLink::SetHealValue(EnemyBase* enemy, int32_t value) {
+  if (enemy) enemy->SetHealValue(value);
+}
+void StageEnemyLink::CollectMoney(EnemyBase* enemy) {
+  if (enemy) enemy->CollectMoney();
+}
+// No kind of the first families carries children.
 void StageEnemyLink::Children(EnemyBase* enemy, std::vector<EnemyBase*>& out) {}
 int32_t StageEnemyLink::OnDamage(EnemyBase* enemy, int32_t damage, ElementTypes elements, bool isCritical,
                                  engine::GameObject* attacker, bool isChangeDamageState) {
-  return 0;
+  return enemy ? enemy->OnDamage(damage, elements, isCritical, attacker, isChangeDamageState) : 0;
 }
 
 }  // namespace pomra

@@ -2,37 +2,67 @@
 
 #include "engine/core/GameObject.h"
 #include "game/data/SaveStagePauseData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerParams.h"
 
 namespace pomra {
 
-// Until the heroine is part of the game there is no player on a stage.
-PlayerController* StagePlayerLink::PlayerOf(engine::GameObject* go) { return nullptr; }
-void StagePlayerLink::Initialize(PlayerController* p) {}
-void StagePlayerLink::ChangeState(PlayerController* p, StagePlayerState state) {}
-int32_t StagePlayerLink::CurrentHp(const PlayerController* p) { return 1; }
-int32_t StagePlayerLink::MaxHp(const PlayerController* p) { return 1; }
-void StagePlayerLink::ApplyPauseData(PlayerController* p, const SaveStagePauseData& data) {}
-void StagePlayerLink::SetRandParam(PlayerController* p, uint64_t seed, uint32_t counter) {}
-uint32_t StagePlayerLink::GetRandomCount(const PlayerController* p) { return 0; }
-void StagePlayerLink::SetPositionTransform(PlayerController* p, engine::Transform* node) {}
-void StagePlayerLink::ResetStageStartTime(PlayerController* p) {}
-void StagePlayerLink::SetHpBarPosDefault(PlayerController* p) {}
-void StagePlayerLink::SetHpBarPosClear(PlayerController* p) {}
-void StagePlayerLink::SetHpBarHightRate(PlayerController* p, float rate) {}
-void StagePlayerLink::AddExp(PlayerController* p, int32_t exp) {}
-void StagePlayerLink::StopTimer(PlayerController* p) {}
-float StagePlayerLink::ClearTime(const PlayerController* p) { return 0; }
-int32_t StagePlayerLink::TotalDamage(const PlayerController* p) { return 0; }
-int32_t StagePlayerLink::SameDressTypeNum(const PlayerController* p) { return 1; }
-void StagePlayerLink::OnHeal(PlayerController* p, int32_t value) {}
-bool StagePlayerLink::IsComboActive(const PlayerController* p, ComboType combo) { return false; }
-int32_t StagePlayerLink::GetDefaultAttack(const PlayerController* p) { return 0; }
-int32_t StagePlayerLink::Level(const PlayerController* p) { return 1; }
-std::vector<std::pair<SkillType, int32_t>> StagePlayerLink::Skills(const PlayerController* p) { return {}; }
+using ModelParts = PlayerModelController::ModelParts;
+
+PlayerController* StagePlayerLink::PlayerOf(engine::GameObject* go) {
+  return go ? go->GetComponentInChildren<PlayerController>(true) : nullptr;
+}
+void StagePlayerLink::Initialize(PlayerController* p) { p->Initialize(); }
+void StagePlayerLink::ChangeState(PlayerController* p, StagePlayerState state) {
+  p->ChangeState(static_cast<PlayerController::State>(state));
+}
+int32_t StagePlayerLink::CurrentHp(const PlayerController* p) { return p->CurrentHp(); }
+int32_t StagePlayerLink::MaxHp(const PlayerController* p) { return p->MaxHp(); }
+void StagePlayerLink::ApplyPauseData(PlayerController* p, const SaveStagePauseData& data) { p->ApplyPauseData(data); }
+void StagePlayerLink::SetRandParam(PlayerController* p, uint64_t seed, uint32_t counter) {
+  p->SetRandParam(seed, counter);
+}
+uint32_t StagePlayerLink::GetRandomCount(const PlayerController* p) { return p->GetRandomCount(); }
+void StagePlayerLink::SetPositionTransform(PlayerController* p, engine::Transform* node) {
+  p->SetPositionTransform(node);
+}
+void StagePlayerLink::ResetStageStartTime(PlayerController* p) { p->ResetStageStartTime(); }
+void StagePlayerLink::SetHpBarPosDefault(PlayerController* p) { p->SetHpBarPosDefault(); }
+void StagePlayerLink::SetHpBarPosClear(PlayerController* p) { p->SetHpBarPosClear(); }
+void StagePlayerLink::SetHpBarHightRate(PlayerController* p, float rate) { p->SetHpBarHightRate(rate); }
+void StagePlayerLink::AddExp(PlayerController* p, int32_t exp) { p->AddExp(exp); }
+void StagePlayerLink::StopTimer(PlayerController* p) { p->StopTimer = true; }
+float StagePlayerLink::ClearTime(const PlayerController* p) { return p->ClearTime(); }
+int32_t StagePlayerLink::TotalDamage(const PlayerController* p) { return p->TotalDamage(); }
+int32_t StagePlayerLink::SameDressTypeNum(const PlayerController* p) {
+  return const_cast<PlayerController*>(p)->SameDressTypeNum();
+}
+void StagePlayerLink::OnHeal(PlayerController* p, int32_t value) { p->OnHeal(value); }
+bool StagePlayerLink::IsComboActive(const PlayerController* p, ComboType combo) { return p->IsComboActive(combo); }
+int32_t StagePlayerLink::GetDefaultAttack(const PlayerController* p) { return p->GetDefaultAttack(); }
+int32_t StagePlayerLink::Level(const PlayerController* p) { return p->Level(); }
+
+std::vector<std::pair<SkillType, int32_t>> StagePlayerLink::Skills(const PlayerController* p) {
+  std::vector<std::pair<SkillType, int32_t>> out;
+  for (SkillType s : p->GetedSkillList()) out.emplace_back(s, p->GetSkillLevel(s));
+  return out;
+}
+
 void StagePlayerLink::DressParts(const PlayerController* p, int32_t& hair, int32_t& top, int32_t& bottom,
                                  int32_t& gun) {
-  hair = top = bottom = gun = 0;
+  hair = p->GetPartsId(ModelParts::Hair);
+  top = p->GetPartsId(ModelParts::Top);
+  bottom = p->GetPartsId(ModelParts::Bottom);
+  gun = p->GetPartsId(ModelParts::Gun);
 }
-void StagePlayerLink::FillPauseSource(const PlayerController* p, StagePauseSource& source) {}
+
+void StagePlayerLink::FillPauseSource(const PlayerController* p, StagePauseSource& source) {
+  if (PlayerParams* params = p->GetPlayerParams()) params->FillPauseSource(source);
+  source.clearTime = p->ClearTime();
+  source.totalDamage = p->TotalDamage();
+  source.healNum = p->HealNum();
+  source.skillResetNum = p->SkillResetNum;
+  DressParts(p, source.modelHair, source.modelTop, source.modelBottom, source.modelGun);
+}
 
 }  // namespace pomra

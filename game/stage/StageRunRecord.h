@@ -17,6 +17,7 @@ struct StageRunRecord {
   int32_t healDraws = 0;       // heal-drop draws taken (one per floor)
   std::vector<int32_t> healCarrierFloors;  // floors on which an enemy carried a heal
   std::vector<int32_t> storiesPlayed;      // story ids, in order
+  std::vector<std::vector<std::string>> offers;  // skill names of every offer shown
 };
 
 }  // namespace pomra

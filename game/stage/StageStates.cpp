@@ -15,6 +15,10 @@
 #include "game/stage/StagePlayerLink.h"
 #include "game/stage/StageSceneInfo.h"
 #include "game/ui/kit/CommonUI.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/hud/HPBar.h"
+#include "game/ui/hud/StageUI.h"
+#include "engine/render/CameraComponent.h"
 
 namespace pomra {
 
@@ -90,6 +94,12 @@ engine::Routine StageController::InitializeRoutine() {
 
   if (StageCameraController* cam = CameraContrller()) cam->Initialize(Chapter(), PlayerTransform());
   if (engine::GameObject* viewer = _impl->playerViewer.get()) viewer->SetActive(true);
+  if (StageUI::HasInstance()) {
+    StageUI* ui = StageUI::Instance();
+    ui->Initialize(player, _impl->isPause);
+    if (_impl->isPause) ui->SetMoney(_gold);
+    if (player) player->SetHpBar(ui->CreateHpBar(engine::Camera::main(), player));
+  }
 
   _stageMax = master.stage.GetMaxFloorNum(Chapter(), AreaId());
   _floorNum = _impl->startFloor;
@@ -226,6 +236,10 @@ engine::Routine StageController::LoadFloorRoutine() {
     t->set_position(loaded->PlayerStartPos()->position());
   }
   if (GoalObject* goal = loaded->Goal()) goal->Init();
+  if (StageUI::HasInstance()) {
+    StageUI::Instance()->SetStageNum(_floorNum);
+    StageUI::Instance()->SetMoney(_gold);
+  }
   _isBossStage = _currentMasterStage->IsBoss();
   PlayFloorMusic();
 }
@@ -245,9 +259,8 @@ engine::Routine StageController::PlayingRoutine() {
   PlayerController* player = GetPlayerController();
   if (player) StagePlayerLink::ChangeState(player, StagePlayerState::Playing);
   if (_floorNum == 1 && SaveDataManager::Data().User.GetTalentNum(TalentType::AddSkill01) > 0 &&
-      !SaveDataManager::Data().StagePause.IsGetSkillAny()) {
-    // The HUD opens the first skill draw (arrives with the HUD).
-  }
+      !SaveDataManager::Data().StagePause.IsGetSkillAny() && StageUI::HasInstance())
+    StageUI::Instance()->OnGameStart();
   if (IsCheckpoint()) WritePauseData();
 
   while (true) {
@@ -263,7 +276,9 @@ engine::Routine StageController::PlayingRoutine() {
       OnFloorCleared();
     }
     const bool paused = UpdateManager::HasInstance() && UpdateManager::Instance()->IsPause();
-    if (!paused && IsPlayerAtGoal()) {
+    const bool levelUp = StageUI::HasInstance() && StageUI::Instance()->ExpBar() &&
+                         StageUI::Instance()->ExpBar()->IsLevelUp();
+    if (!levelUp && !paused && IsPlayerAtGoal()) {
       Change(State::StageChange);
       _isGoalStage = false;
       co_return;
@@ -278,10 +293,12 @@ void StageController::OnFloorCleared() {
   PlayerController* player = GetPlayerController();
   if (player) StagePlayerLink::AddExp(player, GetStageTotalExp());
   _gold += FixGoldBonus(_currentMasterStage ? _currentMasterStage->money : 0);
+  if (StageUI::HasInstance()) StageUI::Instance()->SetMoney(_gold);
   if (player) StagePlayerLink::ChangeState(player, StagePlayerState::StageClear);
   _isGoalStage = true;
   if (StageObject* s = _impl->stageObj.get())
     if (GoalObject* goal = s->Goal()) goal->OpenGate();
+  if (_isBossStage && StageUI::HasInstance()) StageUI::Instance()->PlayWin();
   _floorsCleared += 1;
   if (_floorNum == _stageMax) {
     _isClearChapter = true;
@@ -292,7 +309,8 @@ void StageController::OnFloorCleared() {
 
 bool StageController::IsPlayerDead() const {
   const PlayerController* p = GetPlayerController();
-  return p && StagePlayerLink::CurrentHp(p) <= 0;
+  // A heroine without any hit points to lose has not been set up yet.
+  return p && StagePlayerLink::MaxHp(p) > 0 && StagePlayerLink::CurrentHp(p) <= 0;
 }
 
 bool StageController::IsPlayerAtGoal() const {
@@ -304,6 +322,7 @@ bool StageController::IsPlayerAtGoal() const {
 }
 
 engine::Routine StageController::GameOverRoutine() {
+  if (StageUI::HasInstance()) StageUI::Instance()->OnGameOver();
   SaveDataManager::Data().StagePause.Clear();
   _impl->record.result = "gameover";
   if (PlayerController* p = GetPlayerController()) StagePlayerLink::ChangeState(p, StagePlayerState::GameOver);

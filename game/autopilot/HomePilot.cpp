@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/autopilot/PilotInput.h"
+#include "game/autopilot/StagePilot.h"
 #include "game/data/MasterTalent.h"
 #include "game/ui/home/AreaOpeningDialog.h"
 #include "game/ui/home/ChapterSelect.h"
@@ -41,7 +42,7 @@ TalentPanelChip* CheapestBuyable(const TalentPanel& board) {
 }  // namespace
 
 void HomePilot::Step(PilotInput& input, bool done) {
-  if (!HomeUI::HasInstance() || !input.Ready() || UILock::IsLock()) return;
+  if (!HomeUI::HasInstance() || TapThroughStory(input) || !input.Ready() || UILock::IsLock()) return;
   if (auto* opening = engine::World::Get().FindObjectOfType<AreaOpeningDialog>()) {
     if (ButtonCommon* ok = opening->_button.get()) input.TapElement(ok->gameObject());
     return;

@@ -13,8 +13,8 @@
 #include "game/player/PlayerController.h"
 #include "game/stage/GoalObject.h"
 #include "game/stage/StageController.h"
+#include "game/ui/home/Story.h"
 #include "game/ui/kit/ButtonCommon.h"
-#include "game/ui/kit/CommonUI.h"
 #include "game/ui/kit/DialogCommon.h"
 #include "game/ui/kit/UILock.h"
 
@@ -57,6 +57,14 @@ engine::GameObject* ProceedButtonOf(engine::GameObject* dialog) {
   return usable.empty() ? nullptr : usable.front().first->gameObject();
 }
 
+bool TapThroughStory(PilotInput& input) {
+  if (!Story::IsPlaying()) return false;
+  const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) * 0.5f,
+                               static_cast<float>(engine::Screen::height()) * 0.5f};
+  if (input.Ready() && !UILock::IsLock()) input.Tap(middle);
+  return true;
+}
+
 engine::Vector2 StagePilot::StickFor(engine::Vector3 floorDirection) {
   engine::Vector2 d{floorDirection.x, floorDirection.z};
   const float m = std::sqrt(d.x * d.x + d.y * d.y);
@@ -74,15 +82,9 @@ void StagePilot::Step(PilotInput& input) {
 }
 
 bool StagePilot::AnswerDialogs(PilotInput& input) {
-  // A story covers the screen: a tap turns its page.
-  if (CommonUI::HasInstance()) {
-    if (engine::Transform* stories = CommonUI::Instance()->StoryRoot(); stories && stories->childCount() > 0) {
-      input.Stick({});
-      const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) * 0.5f,
-                                   static_cast<float>(engine::Screen::height()) * 0.5f};
-      if (input.Ready() && !UILock::IsLock()) input.Tap(middle);
-      return true;
-    }
+  if (TapThroughStory(input)) {
+    input.Stick({});
+    return true;
   }
   std::vector<DialogCommon*> dialogs;
   engine::World::Get().FindObjectsOfType(dialogs);

@@ -37,6 +37,10 @@ class StagePilot {
   int _goalFloor = -1;
 };
 
+// While a story covers the screen, a tap in the middle turns its page; true
+// when one is showing.
+bool TapThroughStory(PilotInput& input);
+
 // The button a player would press to move on in a dialog: its label decides,
 // then the first one that can be pressed. Null when there is none.
 engine::GameObject* ProceedButtonOf(engine::GameObject* dialog);

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/SaveDataManager.h"
+#include "game/ui/home/Story.h"
+#include "game/ui/home/TalentPage.h"
 #include "game/ui/home/TalentPanel.h"
 #include "game/ui/home/TalentPanelChip.h"
 #include "tests/game/GameUiFixture.h"
@@ -150,6 +152,33 @@ TEST_F(TalentBoardTest, BuyingThroughTheBoardStoresAtOnceAndRelabelsTheButton) {
   const std::string stored = engine::Preferences::Get().GetString("SaveKey", "");
   EXPECT_NE(stored.find("\"GetTalentIndexList\""), std::string::npos);
   EXPECT_NE(stored.find(std::to_string(first->_index)), std::string::npos);
+}
+
+TEST_F(TalentBoardTest, TheTutorialPlaysOnEachShowingUntilItIsReadToTheEnd) {
+  ASSERT_TRUE(engine::Scenes::LoadNow("Home"));
+  engine::Application::Frame();
+  auto* page = engine::World::Get().FindObjectOfType<TalentPage>(true);
+  ASSERT_NE(page, nullptr);
+
+  page->OnTabShow();
+  ASSERT_TRUE(Story::IsPlaying());
+  Story* story = engine::World::Get().FindObjectOfType<Story>();
+  ASSERT_NE(story, nullptr);
+  engine::World::Get().Destroy(story->gameObject());  // left before the end
+  engine::Application::Frame();
+  EXPECT_FALSE(User().TutorialTalent);
+
+  page->OnTabShow();
+  story = engine::World::Get().FindObjectOfType<Story>();
+  ASSERT_NE(story, nullptr);
+  for (int i = 0; i < 40 && !story->IsFinished(); ++i) {
+    story->Next();
+    RunSeconds(0.5);
+  }
+  EXPECT_TRUE(User().TutorialTalent);
+  RunSeconds(1.0);
+  page->OnTabShow();
+  EXPECT_FALSE(Story::IsPlaying());
 }
 
 }  // namespace

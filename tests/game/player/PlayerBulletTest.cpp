@@ -190,6 +190,24 @@ TEST_F(PlayerBulletTest, WallBouncesUpToTheLevel) {
   EXPECT_LT(std::fabs(b->transform()->position().x), 6.5f);
 }
 
+TEST_F(PlayerBulletTest, HomingBulletsTurnToTheirTarget) {
+  FakeEnemy* aside = stage.AddEnemy({6, 0.6f, 3});
+  PlayerBullet* b = PlayerBulletPool::Pop();
+  b->SetBulletType(Bullet::BulletType::Homing);
+  b->SetParam(100, Bullet::Direction::Forward, ElementTypes(elems), 0, 0, false, false, false, nullptr,
+              aside->transform());
+  b->Fire(emitter);
+  Steps(30);
+  EXPECT_EQ(Damages(aside), std::vector<int>{100}) << "fired forward, it curved onto the enemy to the right";
+
+  // Without a target the same shot flies on straight past it.
+  FakeEnemy* other = stage.AddEnemy({6, 0.6f, 3});
+  aside->gameObject()->SetActive(false);
+  Shoot(100, Bullet::Direction::Forward);
+  Steps(30);
+  EXPECT_TRUE(other->hits.empty());
+}
+
 TEST(PlayerBulletRules, DamageRules) {
   struct Range {
     int damage;

@@ -24,6 +24,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/ads/AdService.h"
 #include "game/data/AssetChecker.h"
 #include "game/frame/GameInitialize.h"
 #include "game/frame/Utils.h"
@@ -48,6 +49,7 @@ struct Options {
   std::string inputFile;
   bool autopilot = false;
   int runs = 0;
+  std::string ads;
 };
 
 }  // namespace
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--autopilot", o.autopilot, "the game plays itself through the player's own input");
   cli.add_option("--runs", o.runs, "with --autopilot: quit after N runs, back on the home screen")
       ->check(CLI::PositiveNumber);
+  cli.add_option("--ads", o.ads, "fix every video's outcome: finished, skipped, failed, or none (never ready)")
+      ->check(CLI::IsMember({"finished", "skipped", "failed", "none"}));
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   pomra::app::RunOptions run;
   pomra::app::AddRunOptions(cli, run);
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
 
   pomra::app::SetupOptions setup{o.headless, o.screenshotDir, std::max(1, o.screenshotEvery), o.inputFile};
   if (!pomra::app::SetupEngine(setup)) return 1;
+  if (pomra::AdService::Mode mode; pomra::AdService::ParseMode(o.ads, mode)) pomra::AdService::SetMode(mode);
   pomra::GameInitialize::Initialize();
   if (o.checkAssets) return pomra::CheckAssets(std::cout);
   pomra::app::RunControl control(run);

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/ads/AdsComponents.h"
 #include "game/audio/AudioComponents.h"
 #include "game/data/DataComponents.h"
 #include "game/enemy/EnemyComponents.h"
@@ -52,6 +53,7 @@ bool RegisterGameComponents() {
   RegisterHomeComponents();
   RegisterEnemyComponents();
   RegisterStoryComponents();
+  RegisterAdsComponents();
   return engine::ComponentTypes::conflicts().empty();
 }
 

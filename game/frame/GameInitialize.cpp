@@ -9,7 +9,7 @@
 namespace pomra {
 
 void GameInitialize::Initialize() {
-  // The advertising service is set up here once the video work lands.
+  Utils::InitializeAd();
   GraphicSettings::SetUpDefaultResolution();
   engine::Time::set_targetFrameRate(GameDefine::DEFAULT_FPS);
   PomraRandom::Initialize(static_cast<uint64_t>(Utils::GetUnixTimeStamp()), 0);

@@ -10,14 +10,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/ads/ShowResult.h"
 #include "game/frame/EnumNames.h"
 #include "game/frame/Enums.h"
 #include "game/frame/PomraRandom.h"
 
 namespace pomra {
 
+class ADListner;
+
 class Utils {
  public:
+  // The advertising service: set up once at start-up; a video shows only
+  // when one is ready, and only then does the callback ever run.
+  static void InitializeAd();
+  static void ShowAD(std::function<void(ShowResult)> callback, bool skipable);
+  static bool IsAdReady();
+  // Forgets the listener (program end; a fresh start in tests).
+  static void ShutdownAd();
+
   // The chapter whose music, camera and story assets a chapter uses.
   static int GetResourceChapterID(int chapterId) { return chapterId == 0 || chapterId == 999 ? 1 : chapterId; }
 
@@ -75,6 +86,7 @@ class Utils {
  private:
   static inline RayCaster _rayCaster;
   static inline std::optional<int64_t> _clockSeed;
+  static inline ADListner* _adListener = nullptr;
 };
 
 class SceneObjectExtensions {

@@ -243,7 +243,18 @@ void SkillGetDialog::CloseDialog() {
 void SkillGetDialog::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
 void SkillGetDialog::OnClickUpdate() {
-  // The video service arrives with its own change; without it no video is ready.
+  if (_closed || _decided || !_onAdComplete) return;
+  engine::Ref<SkillGetDialog> self = this;
+  // Only a video watched to the end pays for new offers; any other end keeps this draw.
+  Utils::ShowAD(
+      [self](ShowResult result) {
+        SkillGetDialog* dialog = self.get();
+        if (result != ShowResult::Finished || !dialog || dialog->_closed || dialog->_decided) return;
+        auto onAdComplete = dialog->_onAdComplete;
+        dialog->CloseDialog();
+        if (onAdComplete) onAdComplete();
+      },
+      false);
 }
 
 }  // namespace pomra

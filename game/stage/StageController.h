@@ -194,6 +194,7 @@ class StageController : public MonoSingleton<StageController> {
   bool StoryShouldPlay(int32_t storyId) const;
   void GoHome(bool throughAd);
   void ClearEnemyList();
+  void LeaveForMissingRow();
   bool IsPlayerDead() const;
   bool IsPlayerAtGoal() const;
 

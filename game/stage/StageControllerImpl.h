@@ -36,6 +36,7 @@ struct StageController::Impl {
   std::unique_ptr<StageLoader> stageLoader;
   engine::Ref<StageObject> stageObj;
   StageRunRecord record;
+  uint32_t floorStartRandomCount = 0;  // the shared generator's count as the floor began
   bool dataError = false;  // the floor could not be played; the run is going home
 };
 

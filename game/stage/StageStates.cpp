@@ -55,6 +55,16 @@ bool StageController::StoryShouldPlay(int32_t storyId) const {
   return user.Story || !user.IsReadStory(storyId);
 }
 
+void StageController::LeaveForMissingRow() {
+  // The table decides which floors exist; a floor it does not know is a
+  // broken run, not something to guess around.
+  engine::Log::Error("[stagecontroller] MasterStage has no row for chapter " + std::to_string(Chapter()) + " area " +
+                     std::to_string(AreaId()) + " floor " + std::to_string(_floorNum) + "; back to Home");
+  _impl->dataError = true;
+  SaveDataManager::Data().StagePause.Clear();
+  if (SceneManager::HasInstance()) SceneManager::Instance()->ChangeScene(SceneName::HOME, nullptr);
+}
+
 engine::Routine StageController::InitializeRoutine() {
   auto info = SceneManager::HasInstance() ? SceneManager::Instance()->GetSceneInfo<StageSceneInfo>() : nullptr;
   if (info) {
@@ -104,6 +114,12 @@ engine::Routine StageController::InitializeRoutine() {
   _stageMax = master.stage.GetMaxFloorNum(Chapter(), AreaId());
   _floorNum = _impl->startFloor;
   engine::Log::Info("stagemax = " + std::to_string(_stageMax));
+  if (!master.stage.Get(Chapter(), AreaId(), _floorNum)) {
+    // Started on a floor the table does not know (a stale snapshot, a bad
+    // start): not a clear, a broken run.
+    LeaveForMissingRow();
+    co_return;
+  }
 
   co_await engine::WaitForNextFrame{};
   co_await engine::WaitForSeconds{0.2};
@@ -150,6 +166,10 @@ engine::Routine StageController::StageChangeRoutine() {
   co_await std::move(load);
   if (_impl->dataError) co_return;
 
+  // Where the generator stood before this floor's own draws (its enemies'
+  // set-up, the heal carrier): a snapshot of the floor resumes from here, so
+  // the resumed floor makes the very draws the uninterrupted one made.
+  if (PomraRandom* r = PomraRandom::GetInstance()) _impl->floorStartRandomCount = r->Count();
   CreateEnemy();
   if (StageCameraController* cam = CameraContrller()) {
     if (!_enemys.empty()) {
@@ -189,13 +209,7 @@ engine::Routine StageController::LoadFloorRoutine() {
   const MasterTables& master = *MasterDataManager::Instance();
   _currentMasterStage = master.stage.Get(Chapter(), AreaId(), _floorNum);
   if (!_currentMasterStage) {
-    // The table decides which floors exist; a floor it does not know is a
-    // broken run, not something to guess around.
-    engine::Log::Error("[stagecontroller] MasterStage has no row for chapter " + std::to_string(Chapter()) + " area " +
-                       std::to_string(AreaId()) + " floor " + std::to_string(_floorNum) + "; back to Home");
-    _impl->dataError = true;
-    SaveDataManager::Data().StagePause.Clear();
-    if (SceneManager::HasInstance()) SceneManager::Instance()->ChangeScene(SceneName::HOME, nullptr);
+    LeaveForMissingRow();
     co_return;
   }
   if (!_impl->stageLoader) _impl->stageLoader = std::make_unique<StageLoader>();
@@ -376,7 +390,9 @@ void StageController::WritePauseData() {
   source.money = _gold;
   if (PomraRandom* r = PomraRandom::GetInstance()) {
     source.randomSeed = r->Seed();
-    source.randomCount = r->Count();
+    // With the goal open the snapshot names the next floor, which draws from
+    // here on; otherwise it replays this floor from its start.
+    source.randomCount = _isGoalStage ? r->Count() : _impl->floorStartRandomCount;
   }
   if (PlayerController* p = GetPlayerController()) StagePlayerLink::FillPauseSource(p, source);
   if (!source.skillLevel) source.skillLevel = [](SkillType) { return 0; };

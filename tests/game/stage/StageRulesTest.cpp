@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/stage/StageCameraController.h"
+#include "game/stage/StageController.h"
+
+namespace pomra {
+namespace {
+
+struct CarrierCase {
+  const char* name;
+  std::vector<int32_t> priorities;
+  float u;
+  int expected;
+};
+
+class HealCarrier : public ::testing::TestWithParam<CarrierCase> {};
+
+TEST_P(HealCarrier, WalksThePrioritiesInListOrder) {
+  EXPECT_EQ(StageController::ChooseHealCarrier(GetParam().priorities, GetParam().u), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HealCarrier,
+                         ::testing::Values(CarrierCase{"FirstShare", {100, 100}, 0.25f, 0},
+                                           CarrierCase{"SecondShare", {100, 100}, 0.75f, 1},
+                                           CarrierCase{"TopOfTheRangeChoosesNone", {100, 100}, 1.0f, -1},
+                                           CarrierCase{"MaxPriorityWinsOutright", {0, 999, 100}, 0.99f, 1},
+                                           CarrierCase{"EarlierShareBeforeAMaxOne", {100, 999}, 0.0f, 0},
+                                           CarrierCase{"NoEnemies", {}, 0.5f, -1},
+                                           CarrierCase{"OnlyZeroPriorities", {0, 0}, 0.5f, -1}),
+                         [](const ::testing::TestParamInfo<CarrierCase>& p) { return std::string(p.param.name); });
+
+TEST(StageCameraPose, DefaultRootSitsBehindAndAboveTheHeroine) {
+  const engine::Vector3 p = StageCameraController::RootPosition({2, 0.5f, 3}, 15, 25);
+  EXPECT_NEAR(p.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 6.339f, 1e-3f);  // the heroine's height is not followed
+  EXPECT_NEAR(p.z, 3.0f - 13.595f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace pomra

@@ -1,0 +1,234 @@
+// Whole runs over small floors without enemies: each floor is cleared on its
+// first playing frame, and the test walks the heroine into the goal.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "game/data/SaveDataManager.h"
+#include "game/frame/PomraRandom.h"
+#include "game/frame/SceneManager.h"
+#include "game/stage/GoalObject.h"
+#include "game/stage/StageController.h"
+#include "game/stage/StageObject.h"
+#include "game/stage/StageRunRecord.h"
+#include "game/stage/StageRunSummary.h"
+#include "game/stage/StageSceneInfo.h"
+#include "tests/game/GameUiFixture.h"
+
+namespace pomra {
+namespace {
+
+class StageRunTest : public testing::GameUiTest {
+ protected:
+  void SetUp() override {
+    GameUiTest::SetUp();
+    WriteResource("Scenes/StageTest.json",
+                  R"({"name": "StageTest", "objects": [
+                       {"name": "StageController", "components": [{"type": "StageController", "_playerController": "#Player"}]},
+                       {"name": "Player"}]})");
+    for (int floor = 1; floor <= 4; ++floor) {
+      const std::string name = "stg000_001_00" + std::to_string(floor);
+      WriteResource("Scenes/" + name + ".json",
+                    R"({"name": ")" + name + R"(", "objects": [{"name": "StageObject",
+                       "components": [{"type": "StageObject", "_playerPosition": "#Start", "_enemyRoot": "#EnemyRoot", "_goal": "#Goal"}],
+                       "children": [{"name": "Start"}, {"name": "EnemyRoot"}, {"name": "Goal", "position": [0, 0, 5], "components": [{"type": "GoalObject"}]}]}]})");
+    }
+    WriteResource("Scenes/Before.json", R"({"name": "Before", "objects": [{"name": "Nothing"}]})");
+    ASSERT_TRUE(engine::Scenes::LoadNow("Before"));
+    engine::Application::Frame();
+  }
+
+  bool WithSounds() const override { return false; }
+
+  SaveData& Save() { return SaveDataManager::Data(); }
+  void ClearTutorial() { Save().StageClear.Update(0, 1, 4, ClearRank::S); }
+
+  void Start(std::shared_ptr<const StageSceneInfo> info) {
+    SceneManager::Instance()->ChangeScene("StageTest", std::move(info));
+  }
+
+  // Frames until the run has left its scene (or `seconds` have passed),
+  // keeping the run's record as it last stood; calls `each` every frame
+  // the stage exists.
+  template <class Fn>
+  void RunUntilLeft(double seconds, Fn&& each) {
+    bool seen = false;
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+      engine::Application::Frame();
+      if (StageController::HasInstance()) {
+        seen = true;
+        StageController* s = StageController::Instance();
+        record = s->Record();
+        each(s);
+        // Into the open goal, as the heroine would walk.
+        if (s->CurrentState() == StageController::State::Playing && s->IsGoalStage() && s->CurrentStageObject())
+          if (GoalObject* goal = s->CurrentStageObject()->Goal())
+            s->PlayerTransform()->set_position(goal->TriigerTarget()->position());
+      } else if (seen) {
+        return;
+      }
+    }
+  }
+  void RunUntilLeft(double seconds) {
+    RunUntilLeft(seconds, [](StageController*) {});
+  }
+
+  StageRunRecord record;
+};
+
+TEST_F(StageRunTest, FloorsWithoutEnemiesAreClearedAtOnceAndTheTutorialEndsAtHome) {
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  int clearedOnArrival = 0;
+  RunUntilLeft(20, [&](StageController* s) {
+    if (s->CurrentState() == StageController::State::Playing && s->IsGoalStage()) ++clearedOnArrival;
+  });
+  EXPECT_GE(clearedOnArrival, 1);
+  EXPECT_EQ(KeptStageRunSummary().floorsCleared, 4);
+  EXPECT_EQ(KeptStageRunSummary().result, "clear");
+  // One heal draw on every floor, enemies or not, so the seeded sequence
+  // advances the same way whatever a floor holds.
+  EXPECT_EQ(record.healDraws, 4);
+  EXPECT_TRUE(Save().StageClear.IsClearTutorial());
+  EXPECT_EQ(Save().StageClear.Get(0, 1)->Rank, ClearRank::S);
+  EXPECT_FALSE(Save().StagePause.IsPaused());
+  EXPECT_FALSE(record.wentThroughAd);  // chapter 0 goes home without a video
+  RunSeconds(1.0);
+  EXPECT_EQ(GameSummaryScene(), "Home");
+}
+
+struct StoryCase {
+  const char* name;
+  bool storySetting;
+  bool alreadyRead;
+  bool closingStoryPlays;
+};
+
+class StageStorySetting : public StageRunTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(StageStorySetting, DecidesWhetherARereadStoryPlays) {
+  Save().User.Story = GetParam().storySetting;
+  if (GetParam().alreadyRead) Save().User.AddReadStory(1001);  // the tutorial boss floor's closing story
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  RunUntilLeft(20);
+  const auto& played = record.storiesPlayed;
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.front(), 1201);  // the opening plays on every start of the tutorial
+  EXPECT_EQ(std::count(played.begin(), played.end(), 1001), GetParam().closingStoryPlays ? 1 : 0);
+  EXPECT_TRUE(Save().User.IsReadStory(1001));
+  EXPECT_FALSE(Save().User.IsReadStory(1201));  // the opening is never marked read
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageStorySetting,
+                         ::testing::Values(StoryCase{"NewStoryPlays", false, false, true},
+                                           StoryCase{"ReadStorySkippedWithSettingOff", false, true, false},
+                                           StoryCase{"ReadStoryPlaysWithSettingOn", true, true, true}),
+                         [](const ::testing::TestParamInfo<StoryCase>& p) { return std::string(p.param.name); });
+
+struct ExitCase {
+  const char* name;
+  int counterBefore;
+  int counterAfter;
+  bool throughAd;
+};
+
+class StageExitCounter : public StageRunTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(StageExitCounter, EveryThirdRetirementShowsTheVideo) {
+  ClearTutorial();
+  Save().User.ExitAdCounter = GetParam().counterBefore;
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  bool left = false;
+  RunUntilLeft(10, [&](StageController* s) {
+    if (!left && s->CurrentState() == StageController::State::Playing) {
+      left = true;
+      s->Exit(StageController::ExitState::Retire);
+    }
+  });
+  ASSERT_TRUE(left);
+  EXPECT_EQ(Save().User.ExitAdCounter, GetParam().counterAfter);
+  EXPECT_EQ(record.wentThroughAd, GetParam().throughAd);
+  EXPECT_EQ(KeptStageRunSummary().result, "retire");
+  RunSeconds(1.0);
+  EXPECT_EQ(GameSummaryScene(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageExitCounter,
+                         ::testing::Values(ExitCase{"First", 0, 1, false}, ExitCase{"Second", 1, 2, false},
+                                           ExitCase{"Third", 2, 0, true}),
+                         [](const ::testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.name); });
+
+TEST_F(StageRunTest, LeavingBeforeTheTutorialIsClearedGoesToTheTitle) {
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  bool left = false;
+  RunUntilLeft(10, [&](StageController* s) {
+    if (!left && s->CurrentState() == StageController::State::Playing) {
+      left = true;
+      s->Exit(StageController::ExitState::GameOver);
+    }
+  });
+  RunSeconds(1.0);
+  EXPECT_EQ(GameSummaryScene(), "Title");
+  EXPECT_EQ(Save().User.ExitAdCounter, 0);  // the title path counts no exit
+}
+
+TEST_F(StageRunTest, TheCheckpointSnapshotNamesItsFloorAndAResumeRepeatsTheDraws) {
+  engine::Application::Frame();
+  uint32_t uninterruptedCount = 0;
+  SaveStagePauseData snapshot;
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  RunUntilLeft(20, [&](StageController* s) {
+    if (StageController::Floor() == 3 && s->CurrentState() == StageController::State::Playing && !snapshot.IsPaused()) {
+      snapshot = Save().StagePause;
+      uninterruptedCount = PomraRandom::GetInstance()->Count();
+    }
+  });
+  ASSERT_TRUE(snapshot.IsPaused());
+  EXPECT_EQ(snapshot.Chapter, 0);
+  EXPECT_EQ(snapshot.Floor, 3);
+  // The area clear drops it again.
+  EXPECT_FALSE(Save().StagePause.IsPaused());
+
+  RunSeconds(1.0);
+  Save().StagePause = snapshot;
+  uint32_t resumedCount = 0;
+  Start(std::make_shared<StageSceneInfo>(snapshot));
+  RunUntilLeft(20, [&](StageController* s) {
+    if (StageController::Floor() == 3 && s->CurrentState() == StageController::State::Playing && resumedCount == 0)
+      resumedCount = PomraRandom::GetInstance()->Count();
+  });
+  EXPECT_EQ(resumedCount, uninterruptedCount);
+}
+
+TEST_F(StageRunTest, AFloorWithoutAStageRowEndsTheRunAtHomeWithOneError) {
+  engine::LogCapture log;
+  Start(std::make_shared<StageSceneInfo>(0, 1, 9));
+  RunUntilLeft(10);
+  RunSeconds(1.0);
+  EXPECT_EQ(GameSummaryScene(), "Home");
+  int errors = 0;
+  for (const auto& line : log.lines())
+    if (line.level == engine::LogLevel::Error && line.text.find("MasterStage has no row") != std::string::npos) ++errors;
+  EXPECT_EQ(errors, 1);
+}
+
+TEST_F(StageRunTest, FloorGoldRisesByTheGoldTalentOnce) {
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  RunUntilLeft(10, [&](StageController* s) {
+    if (s->CurrentState() != StageController::State::Playing) return;
+    EXPECT_EQ(s->FixGoldBonus(250), 250);
+    Save().User.GetTalentIndexList = {3, 4};
+    Save().User.GetTalentTypeList = {TalentType::MoneyBonus01, TalentType::MoneyBonus01};
+    EXPECT_EQ(s->FixGoldBonus(250), 287);  // 250 × 15 = 3750, × 0.01 = 37.5 → 37
+    Save().User.GetTalentIndexList.clear();
+    Save().User.GetTalentTypeList.clear();
+    s->Exit(StageController::ExitState::Retire);
+  });
+}
+
+}  // namespace
+}  // namespace pomra

@@ -5,6 +5,7 @@
 
 #include "engine/core/Archive.h"
 #include "engine/core/Object.h"
+#include "engine/core/Tag.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class Component : public Object {
   Transform* transform() const;
   const std::string& name() const;
   bool CompareTag(const std::string& tag) const;
+  bool CompareTag(Tag tag) const;
 
   // Members set in scenes and templates, declared once (see Archive.h).
   virtual void Serialize(Archive& ar) {}

@@ -7,8 +7,11 @@ namespace engine {
 Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 const std::string& Component::name() const { return _gameObject->name(); }
 bool Component::CompareTag(const std::string& tag) const { return _gameObject && _gameObject->CompareTag(tag); }
+bool Component::CompareTag(Tag tag) const { return _gameObject && _gameObject->CompareTag(tag); }
 
 GameObject::GameObject(std::string name) : _name(std::move(name)) {
+  static uint64_t made = 0;
+  _creationIndex = ++made;
   auto t = std::make_unique<Transform>();
   _transform = t.get();
   t->_gameObject = this;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -22,9 +23,12 @@ class GameObject final : public Object {
 
   const std::string& name() const { return _name; }
   void set_name(std::string n) { _name = std::move(n); }
-  const std::string& tag() const { return _tag; }
-  void set_tag(std::string t) { _tag = std::move(t); }
-  bool CompareTag(const std::string& t) const { return _tag == t; }
+  const std::string& tag() const { return _tag.name(); }
+  Tag tagId() const { return _tag; }
+  void set_tag(const std::string& t) { _tag = Tag(t); }
+  void set_tag(Tag t) { _tag = t; }
+  bool CompareTag(const std::string& t) const { return _tag.name() == t; }
+  bool CompareTag(Tag t) const { return _tag == t; }  // the one to use per hit or step
   int layer() const { return _layer; }
   void set_layer(int l) { _layer = l; }
 
@@ -36,6 +40,9 @@ class GameObject final : public Object {
 
   Transform* transform() const { return _transform; }
   Scene* scene() const { return _scene; }
+  // Counts up with every object made: "creation order" where lists are kept
+  // by something else (registries) and ties must still fall the same way.
+  uint64_t creationIndex() const { return _creationIndex; }
   bool destroyed() const { return _destroyed; }
 
   template <class T, class... Args>
@@ -77,10 +84,11 @@ class GameObject final : public Object {
   void RefreshActiveInHierarchy();
 
   std::string _name;
-  std::string _tag = "Untagged";
+  Tag _tag;  // "Untagged"
   int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
+  uint64_t _creationIndex = 0;
   bool _destroyed = false;
   bool _finished = false;  // its teardown callbacks have run; the world may free it
   Transform* _transform = nullptr;

@@ -95,7 +95,7 @@ class DocumentBuilder {
     _ids.emplace(id, go);
     if (auto it = node.find("tag"); it != node.end()) {
       if (it->is_string())
-        go->_tag = it->get<std::string>();
+        go->_tag = Tag(it->get<std::string>());
       else
         Error(path + ".tag", "expected a string");
     }

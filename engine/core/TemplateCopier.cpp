@@ -331,7 +331,7 @@ void TemplateCopier::Reserve(GameObject* go, uint32_t components, uint32_t child
 void TemplateCopier::Attach(GameObject* go, std::unique_ptr<Component> c) { go->AttachComponent(std::move(c)); }
 
 void TemplateCopier::SetFields(GameObject* go, const PreparedObject& po) {
-  if (go->_tag != po.tag) go->_tag = po.tag;
+  go->_tag = po.tag;
   go->_layer = po.layer;
   go->_activeSelf = po.active;
   go->RefreshActiveInHierarchy();

@@ -29,18 +29,24 @@ NavSample NavWorld::SamplePosition(Vector3 point, float maxDistance) const {
 }
 
 NavPath NavWorld::FindPath(Vector3 from, Vector3 to) const {
-  const Impl& w = *impl_;
   NavPath path;
+  FindPath(from, to, path);
+  return path;
+}
+
+NavStatus NavWorld::FindPath(Vector3 from, Vector3 to, NavPath& path) const {
+  const Impl& w = *impl_;
+  path.corners.clear();  // keeps its storage for the next query
   if (!w.query) {
     path.status = NavStatus::NoMesh;
-    return path;
+    return path.status;
   }
   Vector3 start, goal;
   const dtPolyRef startRef = w.Nearest(from, start);
   const dtPolyRef goalRef = w.Nearest(to, goal);
   if (!startRef || !goalRef) {
     path.status = NavStatus::NotFound;
-    return path;
+    return path.status;
   }
   float s[3], g[3];
   ToDt(start, s);
@@ -50,7 +56,7 @@ NavPath NavWorld::FindPath(Vector3 from, Vector3 to) const {
   const dtStatus st = w.query->findPath(startRef, goalRef, s, g, &w.filter, polys, &n, kMaxPathPolys);
   if (dtStatusFailed(st) || n == 0) {
     path.status = NavStatus::Failed;
-    return path;
+    return path.status;
   }
   const bool partial = polys[n - 1] != goalRef || dtStatusDetail(st, DT_PARTIAL_RESULT);
   float end[3];
@@ -60,11 +66,11 @@ NavPath NavWorld::FindPath(Vector3 from, Vector3 to) const {
   int count = 0;
   if (dtStatusFailed(w.query->findStraightPath(s, end, polys, n, pts, nullptr, nullptr, &count, kMaxPathPolys))) {
     path.status = NavStatus::Failed;
-    return path;
+    return path.status;
   }
   for (int i = 0; i < count; ++i) path.corners.push_back(FromDt(&pts[i * 3]));
   path.status = partial ? NavStatus::Partial : NavStatus::Ok;
-  return path;
+  return path.status;
 }
 
 NavRaycastHit NavWorld::Raycast(Vector3 from, Vector3 to) const {

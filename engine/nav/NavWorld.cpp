@@ -193,12 +193,9 @@ void NavWorld::Step(float dt) {
   if (w.recarvePending) w.BuildMesh();
   if (!w.crowd || !(dt > 0)) return;  // also refuses NaN
 
-  struct Pin {
-    int index;
-    Vector3 pos;
-    dtPolyRef ref;
-  };
-  std::vector<Pin> pins;
+  // Kept between steps: a steady step allocates nothing.
+  std::vector<NavPin>& pins = w.pins;
+  pins.clear();
   for (NavAgentSlot& s : w.agents) {
     dtCrowdAgent* ag = w.CrowdAgent(s);
     if (!ag) continue;
@@ -224,7 +221,7 @@ void NavWorld::Step(float dt) {
 
   w.crowd->update(dt, nullptr);
 
-  for (const Pin& pin : pins) {
+  for (const NavPin& pin : pins) {
     dtCrowdAgent* ag = w.crowd->getEditableAgent(pin.index);
     float p[3];
     ToDt(pin.pos, p);

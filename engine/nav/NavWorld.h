@@ -149,6 +149,9 @@ class NavWorld {
   // --- Queries (blocked polygons excluded) -------------------------------------------
   NavSample SamplePosition(Vector3 point, float maxDistance) const;
   NavPath FindPath(Vector3 from, Vector3 to) const;
+  // The same into `path`, whose corner list keeps its storage between queries
+  // (an agent re-planning every frame allocates nothing).
+  NavStatus FindPath(Vector3 from, Vector3 to, NavPath& path) const;
   // Walks the straight line over the surface; stops at the first wall or blocked polygon.
   NavRaycastHit Raycast(Vector3 from, Vector3 to) const;
 

@@ -41,6 +41,13 @@ struct NavObstacleSlot {
   NavBox box;
 };
 
+// An agent held in place through a crowd update (not pushable, no path).
+struct NavPin {
+  int index;
+  Vector3 pos;
+  dtPolyRef ref;
+};
+
 struct NavWorld::Impl {
   struct QueryDeleter {
     void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
@@ -56,6 +63,7 @@ struct NavWorld::Impl {
   dtQueryFilter filter;  // walkable and not blocked
   std::vector<NavAgentSlot> agents;
   std::vector<uint32_t> freeAgents;
+  std::vector<NavPin> pins;  // a step's scratch, kept so steps do not allocate
   NavBuildInput input;  // kept for re-carving when an obstacle appears
   NavMeshSettings settings;
   bool recarvePending = false;  // an obstacle appeared since the last build

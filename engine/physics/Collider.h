@@ -53,7 +53,7 @@ class Collider : public Behaviour {
   Quaternion _lastRotation;
   Vector3 _lastScale;
   int _lastLayer = 0;
-  std::string _lastTag;
+  Tag _lastTag;
 };
 
 }  // namespace engine

@@ -41,7 +41,9 @@ PhysicsEvent MakeEvent(PhysicsEventType type, const Touch& t) {
 }  // namespace
 
 void PhysicsWorld::Impl::GatherEvents() {
-  std::vector<Touch> now;
+  // Last step's list is this step's storage: a steady step allocates nothing.
+  std::vector<Touch>& now = touchesScratch;
+  now.clear();
   const int manifolds = dispatcher->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
@@ -110,7 +112,7 @@ void PhysicsWorld::Impl::GatherEvents() {
       events.push_back(MakeEvent(trig ? PhysicsEventType::TriggerStay : PhysicsEventType::CollisionStay, t));
     }
   }
-  touches = std::move(now);
+  touches.swap(now);
 }
 
 }  // namespace engine

@@ -50,10 +50,7 @@ PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) { _ins
 
 PhysicsSystem::~PhysicsSystem() { _instance = nullptr; }
 
-uint32_t PhysicsSystem::TagId(const std::string& tag) {
-  auto [it, added] = _tags.try_emplace(tag, static_cast<uint32_t>(_tags.size() + 1));
-  return it->second;
-}
+uint32_t PhysicsSystem::TagId(const std::string& tag) { return Tag(tag).id(); }
 
 Collider* PhysicsSystem::FindCollider(ColliderId id) const {
   if (id.index >= _bySlot.size()) return nullptr;
@@ -73,7 +70,7 @@ bool PhysicsSystem::CreateWorldCollider(Collider* c) {
   def.center = c->_center;
   def.layer = go->layer();
   def.owner = PackObjectId(go->id());
-  def.tag = TagId(go->tag());
+  def.tag = go->tagId().id();
   def.enabled = c->_enabledInWorld;
   def.position = t->position();
   def.rotation = t->rotation();
@@ -85,7 +82,7 @@ bool PhysicsSystem::CreateWorldCollider(Collider* c) {
   c->_lastRotation = def.rotation;
   c->_lastScale = def.scale;
   c->_lastLayer = def.layer;
-  c->_lastTag = go->tag();
+  c->_lastTag = go->tagId();
   // A mesh collider waits quietly for SetMesh.
   if (def.shape == ColliderShape::Mesh && !def.mesh) return false;
   c->_handle = _world->CreateCollider(def);
@@ -248,9 +245,9 @@ void PhysicsSystem::SyncColliders() {
       c->_lastLayer = go->layer();
       _world->SetColliderLayer(c->_handle, c->_lastLayer);
     }
-    if (go->tag() != c->_lastTag) {
-      c->_lastTag = go->tag();
-      _world->SetColliderTag(c->_handle, TagId(c->_lastTag));
+    if (go->tagId() != c->_lastTag) {
+      c->_lastTag = go->tagId();
+      _world->SetColliderTag(c->_handle, c->_lastTag.id());
     }
     Transform* t = go->transform();
     if (c->_rigidbody) {

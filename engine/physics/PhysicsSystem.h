@@ -36,7 +36,7 @@ class PhysicsSystem : public WorldSystem {
 
   // The collider component standing for a world collider, or null.
   Collider* FindCollider(ColliderId id) const;
-  // A stable number per tag name, as the world carries tags.
+  // The number the world carries for a tag name (engine::Tag's).
   uint32_t TagId(const std::string& tag);
 
   // Called by the components.
@@ -70,7 +70,6 @@ class PhysicsSystem : public WorldSystem {
   std::vector<Rigidbody*> _bodies;
   std::vector<Collider*> _bySlot;  // world collider index -> component
   std::vector<PhysicsEvent> _events;
-  std::map<std::string, uint32_t> _tags;
   bool _structureDirty = false;
   bool _shapesDirty = false;
   int _delivering = 0;

@@ -215,7 +215,9 @@ void PhysicsWorld::Step(float dt) {
     }
     w.SyncRiders(*b, false);  // everything else was synced when it last moved
   }
-  std::vector<std::pair<uint32_t, btVector3>> swept;
+  // Kept between steps: a steady step allocates nothing.
+  auto& swept = w.swept;
+  swept.clear();
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
     const BodyRec* b = w.bodies.At(i);
     if (b != nullptr && b->ccdRadius > 0 && !b->def.kinematic)

@@ -143,7 +143,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::array<uint32_t, kPhysicsLayerCount> layerRows{};  // bit j of row i: layers i and j touch
   Vector3 gravity;
   std::vector<physics_detail::Touch> touches;  // sorted by (a, b)
+  std::vector<physics_detail::Touch> touchesScratch;  // the list being gathered; swapped with touches
   std::vector<PhysicsEvent> events;
+  std::vector<std::pair<uint32_t, btVector3>> swept;  // a step's fast bodies and where they started
   std::string lastError;
 };
 

@@ -7,6 +7,17 @@
 
 namespace engine::ui {
 
+namespace {
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> r;
+  return r;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Registered() { return Registry(); }
+void Canvas::Awake() { Registry().push_back(this); }
+void Canvas::OnDestroy() { std::erase(Registry(), this); }
+
 Vector2 Canvas::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 float Canvas::scaleFactor() const {

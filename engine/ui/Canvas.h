@@ -6,6 +6,8 @@
 // space) between. Canvases draw and take input in ascending `sortingOrder`
 // (ties by creation order), so a higher order is in front.
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/ui/UiGeometry.h"
 
@@ -44,6 +46,13 @@ class Canvas : public Behaviour {
 
   // The screen size the canvases lay out for; by default the engine's Screen.
   static Vector2 ScreenSize();
+
+  // Every canvas that came to life and is not destroyed, in no set order:
+  // drawing and input find canvases here, not by scanning the world each frame.
+  static const std::vector<Canvas*>& Registered();
+
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace engine::ui

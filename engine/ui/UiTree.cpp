@@ -42,20 +42,20 @@ void Walk(GameObject* go, Inherited in, bool isRoot, std::vector<UiElement>& out
     in.interactable = in.interactable && g->interactable;
     in.blocksRaycasts = in.blocksRaycasts && g->blocksRaycasts;
   }
-  std::vector<LayoutGroup*> layouts;
-  go->GetComponents(layouts);
-  for (LayoutGroup* l : layouts)
-    if (l->enabled()) l->SetLayout();
-
+  // Straight over the components: a list per element would be an allocation
+  // per element per frame.
   UiElement e;
   e.go = go;
-  std::vector<Graphic*> graphics;
-  go->GetComponents(graphics);
-  for (Graphic* g : graphics)
-    if (g->enabled()) {
-      e.graphic = g;
-      break;
-    }
+  const auto& components = go->components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (c->destroyed()) continue;
+    if (auto* l = dynamic_cast<LayoutGroup*>(c); l && l->enabled()) l->SetLayout();
+  }
+  for (size_t i = 0; i < components.size() && !e.graphic; ++i) {
+    Component* c = components[i].get();
+    if (auto* g = dynamic_cast<Graphic*>(c); g && !c->destroyed() && g->enabled()) e.graphic = g;
+  }
   e.toCanvas = in.toCanvas;
   e.fromCanvas = in.toCanvas.Inverse();
   e.rect = rect;
@@ -85,20 +85,23 @@ void Walk(GameObject* go, Inherited in, bool isRoot, std::vector<UiElement>& out
 }  // namespace
 
 void CollectCanvases(std::vector<CanvasPass>& out) {
-  out.clear();
-  std::vector<Canvas*> canvases;
-  World::Get().FindObjectsOfType(canvases);
-  std::vector<Canvas*> roots;
-  for (Canvas* c : canvases)
+  // Canvases come from their registry; in a steady frame the passes keep
+  // their element storage (lists are cleared, not dropped).
+  static std::vector<Canvas*> roots;
+  roots.clear();
+  for (Canvas* c : Canvas::Registered())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : roots) {
-    CanvasPass pass;
-    pass.canvas = c;
-    Walk(c->gameObject(), {}, true, pass.elements);
-    out.push_back(std::move(pass));
+  std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->gameObject()->creationIndex() < b->gameObject()->creationIndex();
+  });
+  if (out.size() < roots.size()) out.resize(roots.size());
+  for (size_t i = 0; i < roots.size(); ++i) {
+    out[i].canvas = roots[i];
+    out[i].elements.clear();
+    Walk(roots[i]->gameObject(), {}, true, out[i].elements);
   }
+  out.resize(roots.size());
 }
 
 GameObject* RaycastScreen(const std::vector<CanvasPass>& passes, Vector2 screenPx) {

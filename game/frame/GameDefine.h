@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/core/Tag.h"
 #include "game/frame/Enums.h"
 
 namespace pomra {
@@ -56,18 +57,18 @@ struct RenderQueue {
 };
 
 struct Tags {
-  static inline const std::string PLAYER = "Player";
-  static inline const std::string ENEMY_BULLET = "EnemyBullet";
-  static inline const std::string PLAYER_BULLET = "PlayerBullet";
-  static inline const std::string ENEMY = "Enemy";
-  static inline const std::string WALL = "Wall";
-  static inline const std::string OUTSIDE_WALL = "OutsideWall";
-  static inline const std::string WATER = "Water";
-  static inline const std::string SHIELD = "Shield";
-  static inline const std::string ALTIMATE_SHIELD = "AltimateShield";
-  static inline const std::string PLAYER_PARTICLE_COLLIDER = "PlayerParticleCollider";
-  static inline const std::string GIMMICK = "Gimmick";
-  static inline const std::string FUNNEL = "Funnel";
+  static inline const engine::Tag PLAYER{"Player"};
+  static inline const engine::Tag ENEMY_BULLET{"EnemyBullet"};
+  static inline const engine::Tag PLAYER_BULLET{"PlayerBullet"};
+  static inline const engine::Tag ENEMY{"Enemy"};
+  static inline const engine::Tag WALL{"Wall"};
+  static inline const engine::Tag OUTSIDE_WALL{"OutsideWall"};
+  static inline const engine::Tag WATER{"Water"};
+  static inline const engine::Tag SHIELD{"Shield"};
+  static inline const engine::Tag ALTIMATE_SHIELD{"AltimateShield"};
+  static inline const engine::Tag PLAYER_PARTICLE_COLLIDER{"PlayerParticleCollider"};
+  static inline const engine::Tag GIMMICK{"Gimmick"};
+  static inline const engine::Tag FUNNEL{"Funnel"};
 };
 
 struct SceneName {

@@ -17,6 +17,7 @@
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Math.h"
+#include "engine/core/Tag.h"
 
 namespace engine {
 
@@ -48,7 +49,8 @@ struct TapeEntry {
 };
 
 struct PreparedObject {
-  std::string name, tag;
+  std::string name;
+  Tag tag;
   int layer = 0;
   bool active = true;
   Vector3 position, scale;

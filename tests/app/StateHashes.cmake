@@ -5,4 +5,4 @@
 #   build/debug/app/pomra --headless --frames 300 --seed 424242 --scene ModelShowcase --summary -
 # and copy its "stateHash". Only scenes that seldom change are pinned: the
 # showcase moves every frame (animated models, particles, a second camera).
-set(EXPECTED_STATE_HASH_ModelShowcase "00107cbd4b5e647d")
+set(EXPECTED_STATE_HASH_ModelShowcase "9a808165602c23c2")

@@ -1,4 +1,5 @@
 #include "game/data/AssetChecker.h"
+#include "game/stage/FloorCheck.h"
 
 #include "game/frame/EnumNames.h"
 #include "game/frame/GameDefine.h"
@@ -204,7 +205,16 @@ int CheckAssets(std::ostream& out, const MasterTextLoader& loader) {
 }
 
 int CheckAssetsAt(std::ostream& out, const std::string& assetsRoot) {
-  return CheckAssets(out, MasterFileLoader(assetsRoot));
+  if (int failed = CheckAssets(out, MasterFileLoader(assetsRoot))) return failed;
+  // The designers' floor files, against the stage table they serve.
+  MasterTables tables;
+  std::vector<std::string> errors;
+  tables.Load(MasterFileLoader(assetsRoot), errors);
+  const int floors = CheckFloorFiles(assetsRoot, tables, errors);
+  for (const auto& e : errors) out << e << "\n";
+  if (!errors.empty()) return 1;
+  out << "Floors: " << floors << (floors == 1 ? " file" : " files") << "\n";
+  return 0;
 }
 
 int CheckAssets(std::ostream& out) { return CheckAssetsAt(out, ResourceManager::AssetsRoot()); }

@@ -59,7 +59,10 @@ void PlayerController::Initialize() {
     }
   _multiShotFlags.fill(false);
 
-  if (StageController::HasInstance()) CreateEmitters();
+  if (StageController::HasInstance()) {
+    CreateEmitters();
+    _skillObjects.Initialize(_playerParams.get());
+  }
   CreateEffects();
   _invincibleController = std::make_unique<InvincibleController>(
       _playerParams.get(), [this](InvincibleController::State s) { OnInvincibleStateChange(static_cast<int32_t>(s)); });
@@ -129,7 +132,10 @@ void PlayerController::EffectSlot::Play() {
 
 void PlayerController::OnDestroy() { UnRegistManager(); }
 
-void PlayerController::LateUpdate() { PlayerControllerBase::LateUpdate(); }
+void PlayerController::LateUpdate() {
+  PlayerControllerBase::LateUpdate();
+  if (_skillObjects.IsInitialized()) _skillObjects.FollowPlayer(transform()->position());
+}
 
 void PlayerController::SetPositionTransform(engine::Transform* node) {
   if (!node) return;
@@ -173,6 +179,7 @@ void PlayerController::ChangeState(State next) {
   PlayIdle(false);
   engine::NavMeshAgent* agent = _navAgent.get();
   if (next == State::StageClear) {
+    if (_skillObjects.IsInitialized()) _skillObjects.CircleClearCoolTime();
     PlayIdle(false);
     _isHpBarHightClear = true;
     _currentHpBarHight = _hpBarHight;
@@ -220,6 +227,7 @@ void PlayerController::OnUpdate() {
   UpdateFootSE();
   UpdateBullet();
   UpdateAnim();
+  if (_skillObjects.IsInitialized()) _skillObjects.OnUpdate(dt);
   if (_invincibleController) _invincibleController->OnUpdate(dt);
   if (!StopTimer) _clearTime += dt;
 }
@@ -312,14 +320,9 @@ std::vector<SkillType> PlayerController::GetedSkillList() const {
 }
 
 void PlayerController::ApplySkillLevel() {
-  if (!_playerParams || !StageController::HasInstance()) return;
-  StageController* stage = StageController::Instance();
-  if (const int lv = _playerParams->GetSkillLevel(SkillType::SlowBullet); lv > 0) {
-    const MasterSkillEntity* row = _playerParams->GetSkillData(SkillType::SlowBullet);
-    float rate = 1;
-    for (int i = 0; i < lv; ++i) rate *= row ? row->value : 1.0f;
-    stage->EnemyBulletSpeedRate = rate;
-  }
+  // Off a stage (menus) there is nothing around her to follow the levels.
+  if (!_playerParams || !StageController::HasInstance() || !_skillObjects.IsInitialized()) return;
+  _skillObjects.ApplySkillLevel();
 }
 
 }  // namespace pomra

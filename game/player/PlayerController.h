@@ -26,6 +26,7 @@
 #include "game/frame/IUpdateControl.h"
 #include "game/player/PlayerControllerBase.h"
 #include "game/player/PlayerDamageFormula.h"
+#include "game/player/PlayerSkillObjects.h"
 #include "game/player/ShieldComboController.h"
 
 namespace pomra {
@@ -156,6 +157,10 @@ class PlayerController : public PlayerControllerBase, public IHPHolder, public I
   const engine::Vector3& Velocity() const { return velocity; }
 
   InvincibleController* GetInvincibleController() const { return _invincibleController.get(); }
+  // The orbs, shields and drones her skills put around her.
+  PlayerSkillObjects& GetSkillObjects() { return _skillObjects; }
+  float GetCircleDistance() const { return _skillObjects.GetCircleDistance(); }
+  float GetShiledDistance() const { return _skillObjects.GetShiledDistance(); }
   // A joystick of her own instead of the stage's (viewers and tests).
   void SetJoystick(engine::ui::Joystick* joystick) { _joystick = joystick; }
   bool IsFootWater() const { return _isFootWater; }
@@ -231,6 +236,7 @@ class PlayerController : public PlayerControllerBase, public IHPHolder, public I
   bool _initialized = false;
   std::shared_ptr<PlayerParams> _playerParams;
   std::unique_ptr<InvincibleController> _invincibleController;
+  PlayerSkillObjects _skillObjects;
   HPBar* _hpBar = nullptr;
   float _currentHpBarHight = 150;
   bool _isHpBarHightClear = false;

@@ -18,10 +18,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/ShapeColliders.h"
 #include "game/data/SaveDataManager.h"
 #include "game/frame/GameComponents.h"
 #include "game/frame/GameDefine.h"
+#include "game/frame/LayerCollisionMatrix.h"
 #include "game/frame/PomraRandom.h"
 #include "game/frame/UpdateManager.h"
 #include "game/frame/Utils.h"
@@ -109,6 +113,9 @@ void BM_HeroineFrame50Bullets40Targets(benchmark::State& state) {
   engine::Resources::SetRoots({app::FindAssets(), app::FindGenerated()});
   engine::Resources::ClearCache();
   engine::InstallAnimSystem();
+  engine::InstallPhysicsSystem();
+  engine::InstallNavSystem();
+  ApplyLayerCollisionMatrix();
   RegisterGameComponents();
   engine::Preferences::Open((std::filesystem::temp_directory_path() / "pomra_bench_heroine").string());
   PomraRandom::Initialize(7, 0);
@@ -135,11 +142,12 @@ void BM_HeroineFrame50Bullets40Targets(benchmark::State& state) {
   for (int i = 0; i < 40; ++i) {
     const float a = static_cast<float>(i % 20) * 0.314159f;
     const float r = i < 20 ? 4.0f : 7.0f;
-    field.targets.push_back(std::make_unique<Target>(engine::Vector3{r * std::cos(a), 0, r * std::sin(a)}));
+    field.targets.push_back(std::make_unique<Target>(engine::Vector3{r * std::cos(a), 0.6f, r * std::sin(a)}));
     field.handles.push_back(field.targets.back()->handle());
   }
 
   for (int i = 0; i < 120; ++i) engine::Application::Frame();  // every vector at its working size
+
   const long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
@@ -154,6 +162,7 @@ void BM_HeroineFrame50Bullets40Targets(benchmark::State& state) {
   state.counters["hits"] = static_cast<double>(hits);
   PlayerStageQuery::SetProvider(nullptr);
   engine::Application::Reset();
+  engine::Physics::ResetLayerCollisions();
 }
 BENCHMARK(BM_HeroineFrame50Bullets40Targets)->Unit(benchmark::kMicrosecond);
 

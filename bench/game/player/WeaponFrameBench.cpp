@@ -138,9 +138,9 @@ struct WeaponScene {
       stage.enemys.push_back(reinterpret_cast<EnemyBase*>(go->AddComponent<Target>()));
     }
     objects.Initialize(params.get(), stage.root);
-    for (SkillType s : {SkillType::CircleFire, SkillType::CircleIce, SkillType::CircleThunder, SkillType::CircleAir,
-                        SkillType::SubFire, SkillType::SubIce, SkillType::SubThunder, SkillType::SubAir,
-                        SkillType::Shield})
+    for (SkillType s :
+         {SkillType::CircleFire, SkillType::CircleIce, SkillType::CircleThunder, SkillType::CircleAir,
+          SkillType::SubFire, SkillType::SubIce, SkillType::SubThunder, SkillType::SubAir, SkillType::Shield})
       params->AddSkillLevel(s, 1);
     objects.ApplySkillLevel();
     ok = objects.CurrentFunnels().size() == 4;

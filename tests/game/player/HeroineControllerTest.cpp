@@ -6,6 +6,7 @@
 
 #include "engine/ui/Joystick.h"
 #include "game/data/SaveDataManager.h"
+#include "game/data/SaveStagePauseData.h"
 #include "game/frame/UpdateManager.h"
 #include "game/player/InvincibleController.h"
 #include "game/player/PlayerParams.h"
@@ -262,6 +263,40 @@ TEST_F(HeroineControllerTest, ReflectionHitsTheEnemyThatStruck) {
   EXPECT_EQ(enemy->hits.back().attacker, player->gameObject());
   player->OnDamage(110, {}, false, nullptr, true);  // a floor: nobody to hit back
   EXPECT_EQ(enemy->hits.size(), 1u);
+}
+
+TEST_F(HeroineControllerTest, ASuspendedRunComesBackWithItsCountersAndDress) {
+  Start();
+  SaveStagePauseData data;
+  data.Time = 12.5f;
+  player->ApplyPauseData(data);  // not marked as paused: nothing changes
+  EXPECT_EQ(player->ClearTime(), 0);
+  data.Chapter = 1;
+  data.SkillTypes = {SkillType::BulletIce, SkillType::MultiShot};
+  data.SkillLevels = {1, 2};
+  data.Exp = 120;
+  data.Hp = 321;
+  data.Damage = 40;
+  data.HealNum = 2;
+  data.SkillResetNum = 0;
+  data.ModelHair = 3;
+  data.ModelTop = 2;
+  data.ModelBottom = 3;
+  data.ModelGun = 1;
+  player->ApplyPauseData(data);
+  EXPECT_FLOAT_EQ(player->ClearTime(), 12.5f);
+  EXPECT_EQ(player->TotalDamage(), 40);
+  EXPECT_EQ(player->HealNum(), 2);
+  EXPECT_EQ(player->SkillResetNum, 0);
+  EXPECT_EQ(player->CurrentHp(), 321);
+  EXPECT_EQ(player->Exp(), 120);
+  EXPECT_EQ(player->GetSkillLevel(SkillType::MultiShot), 2);
+  EXPECT_EQ(player->GetPartsId(PlayerModelController::ModelParts::Hair), 3);
+  EXPECT_EQ(player->SameDressTypeNum(), 2);
+  const std::vector<SkillType> list = player->GetedSkillList();
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[list.size() - 1], SkillType::HPHeal);
+  EXPECT_EQ(list[list.size() - 2], SkillType::HPHeal);
 }
 
 TEST_F(HeroineControllerTest, InvincibilityHasEvenChancesEveryTenSeconds) {

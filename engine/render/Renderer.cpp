@@ -61,7 +61,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   const GLuint mp = s.meshProgram;
   auto U = [mp](const char* n) { return glGetUniformLocation(mp, n); };
   s.mu = {U("uModel"),    U("uNormalMat"),  U("uViewProj"),    U("uSkinned"),   U("uOutline"),
-          U("uColor"),    U("uTex"),        U("uLit"),         U("uSteps"),     U("uShade"),
+          U("uColor"),    U("uTex"),        U("uTextured"),    U("uLit"),         U("uSteps"),     U("uShade"),
           U("uEmissive"), U("uLightDir"),   U("uLightColor"),  U("uAmbient"),   U("uPointCount"),
           U("uPointPos"), U("uPointColor"), U("uOutlinePass"), U("uLineColor"), U("uUvST")};
   glUniformBlockBinding(mp, glGetUniformBlockIndex(mp, "Bones"), 0);

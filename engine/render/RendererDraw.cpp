@@ -219,8 +219,10 @@ class CameraPass {
     glUniform1f(u.steps, static_cast<float>(mat.rampSteps));
     glUniform3f(u.shade, mat.shadeColor.r, mat.shadeColor.g, mat.shadeColor.b);
     glUniform3f(u.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
+    const GLuint tex = s_.TextureId(mat.texture);
+    glUniform1i(u.textured, tex != s_.TextureId({}) ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s_.TextureId(mat.texture));
+    glBindTexture(GL_TEXTURE_2D, tex);
     detail::ApplyBlend(mat.blend, mat.depthWrite);
     detail::ApplyCull(mat.cull);
     glUniform1f(u.outline, 0.0f);

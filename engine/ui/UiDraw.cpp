@@ -44,12 +44,17 @@ void DrawCanvases(Renderer& renderer) {
       if (auto* o = e.go->GetComponent<Outline>(); o && o->enabled()) o->ModifyMesh(mesh);
       if (mesh.vertices.empty()) continue;
       const Color tint = g->tint();
+      bool shows = false;
       for (UiVertex& v : mesh.vertices) {
         Vector2 px = canvas.CanvasToScreen(e.toCanvas.Apply(v.position));
         v.position = {px.x * kx, px.y * ky};
         v.color = v.color * tint;
         v.color.a *= e.alpha;
+        shows = shows || v.color.a > 0;
       }
+      // Clear graphics (a finished fade, a full-screen tap catcher) still take
+      // taps but change no pixel: blending them would cost a whole screen each.
+      if (!shows) continue;
       UiRect clip;
       if (e.clipped) {
         if (e.clip.width <= 0 || e.clip.height <= 0) continue;

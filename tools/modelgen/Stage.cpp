@@ -152,10 +152,12 @@ struct Tile {
 
 MeshData FloorTile(const Tile& t, int variant) {
   MeshBuilder b;
-  b.Paint(Hex(t.side));
-  BoxAt(b, {0, -0.11f, 0}, {1.0f, 0.2f, 1.0f});
+  // The top first: it hides the slab's top face but for the seams, and the
+  // depth test then spares shading the slab under it.
   b.Paint(Hex(t.top));
   BoxAt(b, {0, -0.02f, 0}, {0.96f, 0.04f, 0.96f});
+  b.Paint(Hex(t.side));
+  BoxAt(b, {0, -0.11f, 0}, {1.0f, 0.2f, 1.0f});
   b.Paint(Hex(t.detail));
   // A few flat specks so large floors do not look like one slab; placed by the variant.
   for (int i = 0; i < 3; ++i) {
@@ -352,11 +354,14 @@ std::vector<GeneratedModel> BuildStageModels() {
                         {"Sand", 0xF2DCA0, 0xC8A06A, 0xFFF0C8},
                         {"Snow", 0xF4F8FF, 0xA8B8D0, 0xD8E8FF},
                         {"Wood", 0xC8945A, 0x8A5A3C, 0xE0B07A}};
+  // Tiles lie edge to edge: an ink line round each would be hidden by its
+  // neighbours yet still cost a second pass over the whole floor.
+  MaterialData tile = ToonMaterial("tile", 0.0f);
   for (const Tile& t : tiles)
     for (int v = 0; v < 2; ++v) {
       char name[32];
       std::snprintf(name, sizeof name, "Floor%s%02d", t.name, v + 1);
-      out.push_back(Simple(std::string("Models/Stage/") + name + ".glb", name, FloorTile(t, v)));
+      out.push_back(Simple(std::string("Models/Stage/") + name + ".glb", name, FloorTile(t, v), &tile));
     }
   out.push_back(Simple("Models/Stage/AccelFloor.glb", "AccelFloor", AccelTile()));
   out.push_back(Simple("Models/Stage/SwampFloor.glb", "SwampFloor", SwampTile()));

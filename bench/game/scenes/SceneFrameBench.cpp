@@ -27,6 +27,7 @@ void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
   for (int i = 0; i < kWarmFrames; ++i) engine::Application::Frame();
   const double rssBefore = pomra::bench::ResidentMegabytes();
   const int64_t before = pomra::bench::HeapAllocations();
+  const double cpuBefore = pomra::bench::ProcessCpuSeconds();
   int64_t frames = 0;
   for (auto _ : state) {
     engine::Application::Frame();
@@ -36,6 +37,9 @@ void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(pomra::bench::HeapAllocations() - before) / static_cast<double>(frames);
   state.counters["rss_growth_mb"] = pomra::bench::ResidentMegabytes() - rssBefore;
+  // All threads' CPU per frame; on two cores the frame takes at least half of it.
+  state.counters["cpu_ms_all_threads"] =
+      (pomra::bench::ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(frames);
   if (draw) {
     const engine::RenderStats& s = engine::RenderSystem::Get()->renderer()->Stats();
     state.counters["drawCalls"] = s.drawCalls;

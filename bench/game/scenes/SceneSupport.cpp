@@ -1,5 +1,6 @@
 #include "bench/game/scenes/SceneSupport.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -56,6 +57,13 @@ bool StartScene(const std::string& scene, bool draw, int width, int height, std:
 void StopScene() { engine::RenderSystem::Start({}); }
 
 int64_t HeapAllocations() { return gAllocations.load(std::memory_order_relaxed); }
+
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return sec(u.ru_utime) + sec(u.ru_stime);
+}
 
 double ResidentMegabytes() {
   long pages = 0, resident = 0;

@@ -15,6 +15,9 @@ void StopScene();
 
 // Heap allocations made by the process so far (operator new calls).
 int64_t HeapAllocations();
+// CPU seconds used by every thread of the process so far (the software
+// rasteriser's workers included): steadier than wall time on a busy machine.
+double ProcessCpuSeconds();
 // Resident memory of the process in megabytes.
 double ResidentMegabytes();
 

@@ -131,7 +131,7 @@ struct RendererState {
 
   // Uniform locations of the two programs.
   struct MeshUniforms {
-    GLint model, normalMat, viewProj, skinned, outline, color, tex, lit, steps, shade, emissive, lightDir, lightColor,
+    GLint model, normalMat, viewProj, skinned, outline, color, tex, textured, lit, steps, shade, emissive, lightDir, lightColor,
         ambient, pointCount, pointPos, pointColor, outlinePass, lineColor, uvST;
   } mu{};
   struct DynamicUniforms {

@@ -51,6 +51,7 @@ in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTex;
+uniform int uTextured;
 uniform int uLit;
 uniform float uSteps;
 uniform vec3 uShade;
@@ -69,7 +70,10 @@ void main() {
     oColor = vec4(uLineColor.rgb, uLineColor.a * uColor.a);
     return;
   }
-  vec4 base = texture(uTex, vUv) * vColor * uColor;
+  // Most of our models are painted in vertex colours: sampling the white
+  // texture for them would cost a filtered fetch per pixel for nothing.
+  vec4 base = vColor * uColor;
+  if (uTextured != 0) base *= texture(uTex, vUv);
   vec3 rgb = base.rgb;
   if (uLit != 0) {
     vec3 n = normalize(vNormal);

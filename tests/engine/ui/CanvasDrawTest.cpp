@@ -73,6 +73,24 @@ TEST_F(CanvasDraw, ImageAndTextReachTheTarget) {
   EXPECT_LT(Brightness(picture.at(535, 485)), 15);
 }
 
+// Graphics that change no pixel (a clear tap catcher over the whole screen, a
+// faded group) are not sent to the GPU at all: each would blend a full screen.
+TEST_F(CanvasDraw, ClearGraphicsAreNotDrawn) {
+  Canvas* c = MakeCanvas();
+  MakeRect(c, "Catcher", {0, 0}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color{1, 1, 1, 0};
+  RectTransform* ghost = MakeRect(c, "Ghost", {0, 0}, {1, 1}, {0, 0});
+  ghost->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+  ghost->gameObject()->AddComponent<Image>()->color = Color::green();
+  MakeRect(c, "Panel", {0, 0}, {0.5f, 0.5f}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color::red();
+
+  r->BeginFrame();
+  DrawCanvases(*r);
+  RenderTargetHandle target = r->CreateRenderTarget(540, 960);
+  r->RenderUi(target);
+  r->DestroyRenderTarget(target);
+  EXPECT_EQ(r->Stats().triangles, 2) << "only the red panel's quad";
+}
+
 TEST_F(CanvasDraw, MasksClipTheirChildren) {
   Canvas* c = MakeCanvas();
   MakeRect(c, "Back", {0, 0}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color::black();

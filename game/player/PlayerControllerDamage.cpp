@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
+#include "game/enemy/EnemyBase.h"
+#include "game/enemy/EnemyBullet.h"
+#include "game/enemy/EnemyBulletParticle.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/Utils.h"
 #include "game/player/Bullet.h"
@@ -32,6 +35,11 @@ PlayerDamageAttacker PlayerController::ResolveAttacker(engine::GameObject* attac
   using Kind = PlayerDamageFormula::AttackerKind;
   if (!attackerObj) return {Kind::None, nullptr};
   if (EnemyBase* enemy = PlayerStageQuery::EnemyOf(attackerObj)) return {Kind::Enemy, PlayerStageQuery::HpOf(enemy)};
+  // An enemy's shot or particle attack: reflected at the enemy that fired it.
+  if (auto* bullet = attackerObj->GetComponent<EnemyBullet>())
+    return {Kind::EnemyBullet, bullet->GetOwner()};
+  if (auto* particle = attackerObj->GetComponent<EnemyBulletParticleBase>())
+    return {Kind::EnemyBullet, particle->GetOwner()};
   if (attackerObj->CompareTag(Tags::ENEMY_BULLET)) return {Kind::EnemyBullet, nullptr};
   return {Kind::None, nullptr};
 }

@@ -189,7 +189,7 @@ Json TerrainScene(const FloorFile& f) {
                 : fieldColour == 1.0f ? Json::array({0.52, 0.56, 0.5, 1})
                                       : Json::array({0.42, 0.66, 0.34, 1});
   scenery.push_back({{"name", "Field"},
-                     {"position", Vec(0, -0.12f, (nearZ + farZ) * 0.5f)},
+                     {"position", Vec(0, -0.7f, (nearZ + farZ) * 0.5f)},
                      {"scale", Vec(w + 40, 0.2f, h + 40)},
                      {"components", Json::array({{{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"color", colour}}})}});
   const char* trees[] = {"Models/Stage/TreeRound", "Models/Stage/TreePine", "Models/Stage/Bush"};
@@ -197,7 +197,7 @@ Json TerrainScene(const FloorFile& f) {
   for (float z = nearZ - 12; z <= farZ + 4; z += 2.5f) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side > 0 ? right + 1.5f + static_cast<float>(t % 3) * 0.6f : left - 1.5f - static_cast<float>((t + 1) % 3) * 0.6f;
-      scenery.push_back({{"name", "Tree_" + std::to_string(t)}, {"template", trees[t % 3]}, {"position", Vec(x, 0, z)}});
+      scenery.push_back({{"name", "Tree_" + std::to_string(t)}, {"template", trees[t % 3]}, {"position", Vec(x, -0.6f, z)}});
       ++t;
     }
   }
@@ -205,7 +205,7 @@ Json TerrainScene(const FloorFile& f) {
     if (std::abs(x) < 1.5f) continue;  // the heroine's own column stays clear
     scenery.push_back({{"name", "Tree_" + std::to_string(t)},
                        {"template", trees[(t + 1) % 3]},
-                       {"position", Vec(x + static_cast<float>(t % 2) * 0.5f, 0, nearZ - 2.5f - static_cast<float>(t % 3) * 2.0f)}});
+                       {"position", Vec(x + static_cast<float>(t % 2) * 0.5f, -0.6f, nearZ - 2.5f - static_cast<float>(t % 3) * 2.0f)}});
     ++t;
   }
 

@@ -83,6 +83,13 @@ void EnemyBase::CreateEffects() {
     engine::GameObject* copy = tmpl->Instantiate(_transform);
     if (!copy) continue;
     made[i] = copy->GetComponent<engine::ParticleSystem>();
+    if (made[i]) {
+      std::vector<engine::ParticleSystem*> all;
+      copy->GetComponentsInChildren(all, true);
+      EffectSystems& fx = _effectSystems[made[i]];
+      for (engine::ParticleSystem* p : all)
+        if (fx.count < fx.systems.size()) fx.systems[fx.count++] = p;
+    }
     copy->SetActive(false);
   }
   _hitNormalEffect = made[0];
@@ -115,7 +122,12 @@ engine::ParticleSystem* EnemyBase::ElementEffect(ElementType element) const {
 void EnemyBase::PlayEffect(engine::ParticleSystem* effect) {
   if (!effect) return;
   effect->gameObject()->SetActive(true);
-  effect->Play();
+  auto it = _effectSystems.find(effect);
+  if (it == _effectSystems.end()) {
+    effect->Play(false);
+    return;
+  }
+  for (size_t i = 0; i < it->second.count; ++i) it->second.systems[i]->Play(false);
 }
 
 void EnemyBase::RegistManager() {

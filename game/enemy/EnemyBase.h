@@ -280,6 +280,14 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   static int32_t ContinueDamage(ElementType element, int32_t damage);
   engine::ParticleSystem* ElementEffect(ElementType element) const;
 
+  // The systems below each effect copy, gathered once so a hit plays them
+  // without walking the hierarchy.
+  struct EffectSystems {
+    std::array<engine::ParticleSystem*, 4> systems{};
+    size_t count = 0;
+  };
+  std::map<const engine::ParticleSystem*, EffectSystems> _effectSystems;
+
   std::vector<ElementType> _removeElementList;
   std::map<ElementType, ElementInfo> _elementDic;
   engine::Color _standardMaterial = engine::Color::white();

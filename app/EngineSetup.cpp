@@ -41,8 +41,11 @@ bool SetupEngine(const SetupOptions& o) {
   rc.screenshotEvery = o.screenshotEvery;
   std::string error;
   if (!engine::RenderSystem::Start(rc, &error)) {
-    engine::Log::Error("cannot open the display: " + error);
-    if (!o.screenshotDir.empty()) return false;
+    // A window was asked for (no --headless): running on without one would
+    // look like a game that shows nothing.
+    engine::Log::Error("cannot open the display: " + error +
+                       (o.screenshotDir.empty() ? "; use --headless to run without one" : ""));
+    return false;
   }
   // The UI event system hooks its own drawing into the render system's UI pass.
   if (auto* rs = engine::RenderSystem::Get(); rs && rs->renderer()) {

@@ -13,6 +13,7 @@
 
 #include "app/EngineSetup.h"
 #include "app/RunOptions.h"
+#include "app/StartChecks.h"
 #include "app/Summary.h"
 #include "app/folders/ProgramFolders.h"
 #include "engine/core/Application.h"
@@ -37,7 +38,7 @@ struct Options {
   bool headless = false;
   int64_t frames = -1;
   std::optional<int64_t> seed;
-  std::string dataDir;
+  std::optional<std::string> dataDir;
   std::string logFile;
   std::string summary;
   std::string assets;
@@ -58,8 +59,11 @@ int main(int argc, char** argv) {
   Options o;
   CLI::App cli{"pomra: a 3D action game for phones, in portrait."};
   cli.add_flag("--headless", o.headless, "no window, GPU or sound device; simulated clock");
-  cli.add_option("--frames", o.frames, "stop after N frames");
-  cli.add_option("--seed", o.seed, "use N wherever the game seeds from the clock");
+  cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+  // Read as text: the option parser would wrap a number past 64 bits.
+  std::string seedText;
+  cli.add_option("--seed", seedText, "use N wherever the game seeds from the clock")
+      ->check([&o](const std::string& text) { return pomra::app::ParseSeed(text, o.seed); });
   cli.add_option("--data-dir", o.dataDir, "folder for the save data and preferences");
   cli.add_option("--log-file", o.logFile, "also write the log to FILE");
   cli.add_option("--summary", o.summary, "on exit, write a JSON summary to FILE (- for stdout)");
@@ -67,32 +71,52 @@ int main(int argc, char** argv) {
   cli.add_option("--generated", o.generated, "the folder of generated art and sound");
   cli.add_option("--scene", o.firstScene, "the first scene (default Title)");
   cli.add_option("--screenshot", o.screenshotDir, "render offscreen on the simulated clock, writing PNG frames to DIR");
-  cli.add_option("--screenshot-every", o.screenshotEvery, "with --screenshot: every Nth frame (default 1)");
+  cli.add_option("--screenshot-every", o.screenshotEvery, "with --screenshot: every Nth frame (default 1)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--input", o.inputFile, "scripted input: one JSON object per line (tap, drag, stick, key)");
   cli.add_flag("--autopilot", o.autopilot, "the game plays itself through the player's own input");
   cli.add_option("--runs", o.runs, "with --autopilot: quit after N runs, back on the home screen")
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads", o.ads, "fix every video's outcome: finished, skipped, failed, or none (never ready)")
       ->check(CLI::IsMember({"finished", "skipped", "failed", "none"}));
+  bool verbose = false;
+  cli.add_flag("--verbose", verbose, "also log routine start-up and diagnosis lines (debug level)");
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   pomra::app::RunOptions run;
   pomra::app::AddRunOptions(cli, run);
+  cli.set_version_flag("--version", "pomra " POMRA_VERSION);
   CLI11_PARSE(cli, argc, argv);
 
+  if (verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
   if (!o.logFile.empty()) engine::Log::OpenFile(o.logFile);
-  engine::Resources::SetRoots({pomra::app::FindAssets(o.assets, argv[0]), pomra::app::FindGenerated(o.generated, argv[0])});
-  engine::Preferences::Open(o.dataDir.empty() ? engine::Preferences::DefaultFolder() : o.dataDir);
+  const std::string assets = pomra::app::FindAssets(o.assets, argv[0]);
+  const std::string generated = pomra::app::FindGenerated(o.generated, argv[0]);
+  engine::Resources::SetRoots({assets, generated});
+  for (const std::string& problem :
+       {pomra::app::CheckDataDir(o.dataDir), pomra::app::CheckAssetsFolder(assets),
+        pomra::app::CheckGeneratedFolder(generated), o.checkAssets ? "" : pomra::app::CheckScene(o.firstScene),
+        o.inputFile.empty() ? "" : pomra::app::CheckInputFile(o.inputFile),
+        o.screenshotDir.empty() ? "" : pomra::app::PrepareScreenshotFolder(o.screenshotDir)}) {
+    if (problem.empty()) continue;
+    std::cerr << "pomra: " << problem << "\n";
+    return 2;
+  }
+  engine::Preferences::Open(o.dataDir ? *o.dataDir : engine::Preferences::DefaultFolder());
   pomra::Utils::SetClockSeed(o.seed);
   // Screenshots run the same simulated clock as headless runs.
   const bool simulated = o.headless || !o.screenshotDir.empty();
   engine::Application::SetSimulatedClock(simulated);
-  if (!o.screenshotDir.empty()) fs::create_directories(o.screenshotDir);
 
-  pomra::app::SetupOptions setup{o.headless, o.screenshotDir, std::max(1, o.screenshotEvery), o.inputFile};
+  pomra::app::SetupOptions setup{o.headless, o.screenshotDir, o.screenshotEvery, o.inputFile};
   if (!pomra::app::SetupEngine(setup)) return 1;
   if (pomra::AdService::Mode mode; pomra::AdService::ParseMode(o.ads, mode)) pomra::AdService::SetMode(mode);
   pomra::GameInitialize::Initialize();
   if (o.checkAssets) return pomra::CheckAssets(std::cout);
+  if (std::vector<std::string> errors; !pomra::LoadMasterTablesForStart(errors)) {
+    for (const auto& e : errors) std::cerr << "pomra: " << e << "\n";
+    std::cerr << "pomra: cannot start: a master table is missing or broken\n";
+    return 1;
+  }
   pomra::app::RunControl control(run);
   if (!control.Validate()) return 2;
   if (control.StartsRun())

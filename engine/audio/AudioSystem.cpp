@@ -33,7 +33,7 @@ AudioSystem::AudioSystem(const AudioSystemDef& def) : def_(def) {
     Report("audio: the device gave " + std::to_string(device_->ChannelCount()) + " of " +
            std::to_string(def_.channelCount) + " channels");
   channels_.resize(static_cast<size_t>(device_->ChannelCount()));
-  Log::Info(std::string("audio: ") + (IsHeadless() ? "headless" : "mixer") + " device, " +
+  Log::Debug(std::string("audio: ") + (IsHeadless() ? "headless" : "mixer") + " device, " +
             std::to_string(channels_.size()) + " effect channels");
 }
 

@@ -74,7 +74,7 @@ bool RenderSystem::Start(const RenderConfig& config, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(config.screenshotDir, ec);
   }
-  Log::Info("RenderSystem: " + rs._window->Describe());
+  Log::Debug("RenderSystem: " + rs._window->Describe());
   return true;
 }
 

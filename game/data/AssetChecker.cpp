@@ -1,6 +1,7 @@
 #include "game/data/AssetChecker.h"
 #include "game/stage/FloorCheck.h"
 
+#include "game/data/MasterDataManager.h"
 #include "game/frame/EnumNames.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/ResourceManager.h"
@@ -202,6 +203,11 @@ int CheckAssets(std::ostream& out, const MasterTextLoader& loader) {
     out << name << ": " << n << (n == 1 ? " row" : " rows") << "\n";
   }
   return 0;
+}
+
+bool LoadMasterTablesForStart(std::vector<std::string>& errors) {
+  MasterTables tables;
+  return tables.Load(MasterDataManager::ResourceLoader(), errors);
 }
 
 int CheckAssetsAt(std::ostream& out, const std::string& assetsRoot) {

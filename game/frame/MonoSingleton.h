@@ -28,7 +28,7 @@ class MonoSingleton : public engine::Behaviour {
       // The copy's own coming-to-life step takes it as the instance.
       go = tmpl->Instantiate();
     } else {
-      engine::Log::Info("create instance : " + name);
+      engine::Log::Debug("create instance : " + name);
       go = engine::World::Get().CreateGameObject(name);
       go->AddComponent<T>();
     }

@@ -5,7 +5,8 @@ function(run_with_tap at expect_scene expect_info)
   file(MAKE_DIRECTORY ${dir})
   file(WRITE ${dir}/input.jsonl "{\"t\": ${at}, \"tap\": [540, 960]}\n")
   execute_process(
-    COMMAND ${POMRA} --headless --frames 150 --seed 7 --data-dir ${dir}/data --input ${dir}/input.jsonl --summary -
+    COMMAND ${POMRA} --headless --frames 150 --seed 7 --assets ${ASSETS} --data-dir ${dir}/data
+            --input ${dir}/input.jsonl --summary -
     OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "pomra failed (${rc}) with a tap at ${at}s: ${err}")

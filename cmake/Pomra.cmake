@@ -4,16 +4,34 @@ set(POMRA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter
 # g++ 12 reports standard-library internals at -O2/-O3 as out-of-bounds
 # (known false positives of its string and array checks).
 list(APPEND POMRA_WARNINGS -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict)
-if(POMRA_WERROR)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang serves the sanitizer and fuzz build; the g++ builds hold the
+  # warning gate, so clang's own set and spelling are not made errors.
+  list(TRANSFORM POMRA_WARNINGS REPLACE "^-Wshadow=local$" "-Wshadow-uncaptured-local")
+  list(APPEND POMRA_WARNINGS -Wno-unknown-warning-option)
+elseif(POMRA_WERROR)
   list(APPEND POMRA_WARNINGS -Werror)
 endif()
 
 # Address + undefined-behaviour sanitizer build: -DCMAKE_BUILD_TYPE=Asan
-set(CMAKE_CXX_FLAGS_ASAN "-O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+# With clang it also carries the fuzzer's coverage hooks, so the same build
+# runs the test suite and the fuzz targets (tests/fuzz).
+set(POMRA_SANITIZE "-fsanitize=address,undefined")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(POMRA_SANITIZE "${POMRA_SANITIZE} -fsanitize=fuzzer-no-link")
+endif()
+set(CMAKE_CXX_FLAGS_ASAN "-O1 -g ${POMRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all"
     CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_ASAN "${CMAKE_CXX_FLAGS_ASAN}" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
 set(CMAKE_SHARED_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
+
+# libFuzzer executables: clang's sanitizer build only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_BUILD_TYPE STREQUAL "Asan")
+  set(POMRA_FUZZERS ON)
+else()
+  set(POMRA_FUZZERS OFF)
+endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -58,7 +76,7 @@ function(pomra_test name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   pomra_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     # Two properties of one value each: a list here would not survive the
     # discovery script's own list handling.

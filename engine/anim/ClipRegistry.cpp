@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/anim/internal/JsonFields.h"
+#include "engine/core/internal/JsonParse.h"
 
 namespace engine {
 
@@ -90,12 +91,10 @@ AnimationClip ReadClip(const Json& root, const std::string& fallbackName) {
 
 }  // namespace
 
-ClipResult LoadAnimationClip(const std::string& filePath) {
+namespace {
+ClipResult ReadClipRoot(const Json& root, const std::string& filePath, const std::string& stem) {
   ClipResult result;
-  Json root;
-  if (!ReadJsonFile(filePath, root, result.error)) return result;
   try {
-    std::string stem = std::filesystem::path(filePath).stem().string();
     result.clip = std::make_shared<const AnimationClip>(ReadClip(root, stem));
   } catch (const FieldError& e) {
     result.error = filePath + ": " + e.what();
@@ -103,6 +102,21 @@ ClipResult LoadAnimationClip(const std::string& filePath) {
     result.error = filePath + ": " + e.what();
   }
   return result;
+}
+}  // namespace
+
+ClipResult LoadAnimationClip(const std::string& filePath) {
+  ClipResult result;
+  Json root;
+  if (!ReadJsonFile(filePath, root, result.error)) return result;
+  return ReadClipRoot(root, filePath, std::filesystem::path(filePath).stem().string());
+}
+
+ClipResult ParseAnimationClip(const std::string& text, const std::string& name) {
+  ClipResult result;
+  Json root;
+  if (!ParseJson(text, name, root, result.error)) return result;
+  return ReadClipRoot(root, name, name);
 }
 
 void ClipRegistry::Register(std::shared_ptr<const AnimationClip> clip) {

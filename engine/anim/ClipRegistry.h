@@ -26,6 +26,8 @@ struct ClipResult {
 //     "blendShapes": [ { "shape": "EYE_blk", "weight": [[t, w0to1], ...] } ],
 //     "events": [ { "name": "Shot", "normalizedTime": 0.2 } ] }
 ClipResult LoadAnimationClip(const std::string& filePath);
+// The same from text already read; `name` is the clip's name and its source in errors.
+ClipResult ParseAnimationClip(const std::string& text, const std::string& name);
 
 class ClipRegistry {
  public:

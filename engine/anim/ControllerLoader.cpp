@@ -1,8 +1,10 @@
 #include "engine/anim/ControllerLoader.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/anim/internal/JsonFields.h"
+#include "engine/core/internal/JsonParse.h"
 
 namespace engine {
 
@@ -49,7 +51,10 @@ class ControllerReader {
     } else if (type == "int") {
       p.type = ParameterType::Int;
       if (def && !def->is_number_integer()) Fail(defPath, "expected an integer");
-      p.defaultInt = def ? def->get<int>() : 0;
+      if (def && (def->get<int64_t>() < INT32_MIN || def->get<int64_t>() > INT32_MAX ||
+                  (def->is_number_unsigned() && def->get<uint64_t>() > INT32_MAX)))
+        Fail(defPath, "number out of range");
+      p.defaultInt = def ? static_cast<int>(def->get<int64_t>()) : 0;
     } else {
       Fail(Child(path, "type"), "unknown type '" + type + "' (bool, trigger, float or int)");
     }
@@ -262,11 +267,8 @@ ControllerResult ReadRoot(const Json& root, const std::string& sourceName, ClipR
 ControllerResult ParseAnimatorController(const std::string& jsonText, const std::string& sourceName,
                                          ClipRegistry& clips) {
   Json root;
-  try {
-    root = Json::parse(jsonText);
-  } catch (const nlohmann::json::parse_error& e) {
-    return {nullptr, sourceName + ": invalid JSON: " + e.what()};
-  }
+  std::string error;
+  if (!ParseJson(jsonText, sourceName, root, error)) return {nullptr, error};
   return ReadRoot(root, sourceName, clips);
 }
 

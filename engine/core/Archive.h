@@ -69,6 +69,11 @@ class Archive {
 
   // Reports a content error at the current position (reading only).
   virtual void Fail(const std::string& message) {}
+  // Errors reported so far (reading only).
+  virtual size_t ErrorCount() const { return 0; }
+  // True when a list or map that fails to read should keep its value from
+  // before the read rather than the half-read one.
+  virtual bool KeepsDefaultsOnError() const { return false; }
 
   template <class T>
   Archive& operator()(const char* name, T& v) {
@@ -78,6 +83,12 @@ class Archive {
 
   template <class T>
   void Visit(const char* name, T& v);
+
+ private:
+  template <class T>
+  void VisitVector(const char* name, T& v);
+  template <class T>
+  void VisitMap(const char* name, T& v);
 };
 
 // Integral types other than the four fixed ones go through the nearest.
@@ -144,20 +155,18 @@ void Archive::Visit(const char* name, T& v) {
     Floats(name, &v.r, 4);
   } else if constexpr (std::is_base_of_v<RefBase, T>) {
     Reference(name, v);
-  } else if constexpr (IsVector<T>::value) {
-    size_t n = v.size();
-    if (!BeginArray(name, n)) return;
-    if (IsReading()) v.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-      if constexpr (std::is_same_v<typename T::value_type, bool>) {
-        bool b = v[i];
-        Visit(nullptr, b);
-        v[i] = b;
-      } else {
-        Visit(nullptr, v[i]);
-      }
+  } else if constexpr (IsVector<T>::value || IsStringMap<T>::value) {
+    if (IsReading() && KeepsDefaultsOnError()) {
+      T before = v;
+      size_t errors = ErrorCount();
+      if constexpr (IsVector<T>::value) VisitVector(name, v);
+      else VisitMap(name, v);
+      if (ErrorCount() != errors) v = std::move(before);
+    } else if constexpr (IsVector<T>::value) {
+      VisitVector(name, v);
+    } else {
+      VisitMap(name, v);
     }
-    EndArray();
   } else if constexpr (IsStdArray<T>::value) {
     size_t n = v.size();
     if (!BeginArray(name, n)) return;
@@ -168,13 +177,6 @@ void Archive::Visit(const char* name, T& v) {
     }
     for (auto& e : v) Visit(nullptr, e);
     EndArray();
-  } else if constexpr (IsStringMap<T>::value) {
-    std::vector<std::string> keys;
-    if (!IsReading())
-      for (auto& kv : v) keys.push_back(kv.first);
-    if (!BeginMap(name, keys)) return;
-    for (auto& k : keys) Visit(k.c_str(), v[k]);
-    EndMap();
   } else if constexpr (HasSerialize<T>) {
     if (!BeginObject(name)) return;
     v.Serialize(*this);
@@ -182,6 +184,33 @@ void Archive::Visit(const char* name, T& v) {
   } else {
     static_assert(sizeof(T) == 0, "type has no Serialize(Archive&) member");
   }
+}
+
+template <class T>
+void Archive::VisitVector(const char* name, T& v) {
+  size_t n = v.size();
+  if (!BeginArray(name, n)) return;
+  if (IsReading()) v.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if constexpr (std::is_same_v<typename T::value_type, bool>) {
+      bool b = v[i];
+      Visit(nullptr, b);
+      v[i] = b;
+    } else {
+      Visit(nullptr, v[i]);
+    }
+  }
+  EndArray();
+}
+
+template <class T>
+void Archive::VisitMap(const char* name, T& v) {
+  std::vector<std::string> keys;
+  if (!IsReading())
+    for (auto& kv : v) keys.push_back(kv.first);
+  if (!BeginMap(name, keys)) return;
+  for (auto& k : keys) Visit(k.c_str(), v[k]);
+  EndMap();
 }
 
 }  // namespace engine

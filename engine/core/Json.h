@@ -15,6 +15,10 @@ struct JsonReadOptions {
   // Unknown members are errors (assets) or silently ignored (save data from
   // another version of the game).
   bool rejectUnknownMembers = true;
+  // Save data: an array or map member with an unreadable element keeps its
+  // default as a whole (the error is still reported), so one bad value does
+  // not leave a half-read list behind. Scalars always keep theirs.
+  bool keepDefaultsOnError = false;
 };
 
 // Errors read "<source>: <path>: <message>", e.g.
@@ -26,7 +30,8 @@ class JsonInput {
   JsonInput(const JsonInput&) = delete;
   JsonInput& operator=(const JsonInput&) = delete;
 
-  bool parsed() const;  // false when the text is not JSON at all
+  bool parsed() const;    // false when the text is not JSON at all
+  bool isObject() const;  // parsed, and the document is an object
   Archive& archive();
   const std::vector<std::string>& errors() const;
 

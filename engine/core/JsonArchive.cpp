@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Json.h"
+#include "engine/core/internal/JsonParse.h"
 
 namespace engine {
 
@@ -64,33 +66,70 @@ const OrderedJson* JsonReader::Child(const char* name) {
   return it == s.node->end() ? nullptr : &*it;
 }
 
+namespace {
+constexpr double kTwoTo63 = 9223372036854775808.0;
+constexpr double kTwoTo64 = 18446744073709551616.0;
+
+// A JSON number as a float, or false when it does not fit one (1e39 is beyond
+// a float; writing it back would give null, which no reader accepts).
+template <class T>
+bool FitsFloat(const OrderedJson& j, T& out) {
+  double d = j.get<double>();
+  if (!std::isfinite(d)) return false;
+  if constexpr (std::is_same_v<T, float>) {
+    // The shortest text of the largest float reads back a little above it;
+    // anything that rounds to it is it.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kRoundsToLargest = 3.4028235677973366e38;  // the largest float plus half a step
+    if (std::fabs(d) >= kRoundsToLargest) return false;
+    if (std::fabs(d) > kLargest) d = std::copysign(kLargest, d);
+  }
+  out = static_cast<T>(d);
+  return true;
+}
+}  // namespace
+
 template <class T>
 void JsonReader::ReadNumber(const char* name, T& v, const char* what) {
   const OrderedJson* j = Child(name);
   if (!j) return;
+  if (!j->is_number()) return FailAt(name, std::string("expected ") + what);
   if constexpr (std::is_floating_point_v<T>) {
-    if (!j->is_number()) return FailAt(name, std::string("expected ") + what);
-    v = j->get<T>();
+    T f{};
+    if (!FitsFloat(*j, f)) return FailAt(name, "number out of range");
+    v = f;
   } else {
-    bool integral = j->is_number_integer() || j->is_number_unsigned();
-    if (!integral && j->is_number_float()) {
-      double d = j->get<double>();
-      integral = d == static_cast<double>(static_cast<int64_t>(d));
-    }
-    if (!integral) return FailAt(name, std::string("expected ") + what);
+    // Either a non-negative magnitude or a negative value, checked against T
+    // before any conversion (a cast of an out-of-range double is undefined).
+    bool negative = false;
+    uint64_t u = 0;
+    int64_t i = 0;
     if (j->is_number_unsigned()) {
-      auto u = j->get<uint64_t>();
+      u = j->get<uint64_t>();
+    } else if (j->is_number_integer()) {
+      i = j->get<int64_t>();
+      negative = i < 0;
+      if (!negative) u = static_cast<uint64_t>(i);
+    } else {
+      double d = j->get<double>();
+      if (!std::isfinite(d) || d != std::trunc(d)) return FailAt(name, std::string("expected ") + what);
+      if (d >= kTwoTo64 || d < -kTwoTo63) return FailAt(name, "number out of range");
+      negative = d < 0;
+      if (negative)
+        i = static_cast<int64_t>(d);
+      else
+        u = static_cast<uint64_t>(d);
+    }
+    if (negative) {
+      if constexpr (std::is_unsigned_v<T>) {
+        return FailAt(name, "number out of range");
+      } else {
+        if (i < static_cast<int64_t>(std::numeric_limits<T>::min())) return FailAt(name, "number out of range");
+        v = static_cast<T>(i);
+      }
+    } else {
       if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return FailAt(name, "number out of range");
       v = static_cast<T>(u);
-    } else {
-      auto i = j->is_number_float() ? static_cast<int64_t>(j->get<double>()) : j->get<int64_t>();
-      if constexpr (std::is_unsigned_v<T>) {
-        if (i < 0) return FailAt(name, "number out of range");
-      }
-      if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-          (i > 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
-        return FailAt(name, "number out of range");
-      v = static_cast<T>(i);
     }
   }
 }
@@ -121,7 +160,10 @@ void JsonReader::Floats(const char* name, float* v, size_t n) {
   if (ok)
     for (auto& e : *j) ok = ok && e.is_number();
   if (!ok) return FailAt(name, "expected an array of " + std::to_string(n) + " numbers");
-  for (size_t i = 0; i < j->size(); ++i) v[i] = (*j)[i].get<float>();
+  float read[4] = {};
+  for (size_t i = 0; i < j->size(); ++i)
+    if (!FitsFloat((*j)[i], read[i])) return FailAt(name, "number out of range");
+  for (size_t i = 0; i < j->size(); ++i) v[i] = read[i];
 }
 
 bool JsonReader::BeginObject(const char* name) {
@@ -228,17 +270,16 @@ struct JsonInput::Impl {
 
 JsonInput::JsonInput(std::string_view text, std::string source, JsonReadOptions options)
     : _impl(std::make_unique<Impl>()) {
-  try {
-    _impl->doc = OrderedJson::parse(text.begin(), text.end());
-    _impl->parsed = true;
-  } catch (const nlohmann::json::parse_error& e) {
-    _impl->parseErrors.push_back(source + ": not valid JSON (" + e.what() + ")");
-  }
+  std::string error;
+  _impl->parsed = ParseJson(text, source, _impl->doc, error);
+  if (!_impl->parsed) _impl->parseErrors.push_back(std::move(error));
   _impl->reader = std::make_unique<JsonReader>(_impl->doc, std::move(source), options.rejectUnknownMembers);
+  _impl->reader->SetKeepDefaultsOnError(options.keepDefaultsOnError);
 }
 
 JsonInput::~JsonInput() = default;
 bool JsonInput::parsed() const { return _impl->parsed; }
+bool JsonInput::isObject() const { return _impl->parsed && _impl->doc.is_object(); }
 Archive& JsonInput::archive() { return *_impl->reader; }
 const std::vector<std::string>& JsonInput::errors() const {
   return _impl->parsed ? _impl->reader->errors() : _impl->parseErrors;

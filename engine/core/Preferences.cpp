@@ -94,8 +94,15 @@ bool Preferences::Open(const std::string& folder) {
     backup = path + ".broken-" + std::to_string(n);
     if (!fs::exists(backup)) break;
   }
+  const std::string why = errors.empty() ? std::string("unreadable") : errors.front();
   fs::rename(path, backup, ec);
-  Log::Error("preferences unreadable, kept as " + backup + ": " + (errors.empty() ? "" : errors.front()));
+  if (ec) {
+    // The store starts empty either way; the next Save() may then replace the
+    // unreadable file, and the log is the only trace of it.
+    Log::Error("preferences unreadable (" + why + ") and could not be kept as " + backup + ": " + ec.message());
+    return false;
+  }
+  Log::Error("preferences unreadable, kept as " + backup + ": " + why);
   return false;
 }
 

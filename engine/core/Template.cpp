@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/core/internal/JsonArchive.h"
+#include "engine/core/internal/JsonParse.h"
 #include "engine/core/internal/PreparedTemplate.h"
 
 namespace engine {
@@ -100,7 +101,7 @@ class DocumentBuilder {
         Error(path + ".tag", "expected a string");
     }
     if (auto it = node.find("layer"); it != node.end()) {
-      if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32)
+      if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < 32)
         go->_layer = it->get<int>();
       else
         Error(path + ".layer", "expected a layer number 0..31");
@@ -252,10 +253,7 @@ std::shared_ptr<Template> Template::Parse(const std::string& text, const std::st
   auto t = std::shared_ptr<Template>(new Template());
   t->_impl = std::make_unique<Impl>();
   t->_impl->source = source;
-  try {
-    t->_impl->doc = OrderedJson::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string msg = source + ": not valid JSON (" + e.what() + ")";
+  if (std::string msg; !ParseJson(text, source, t->_impl->doc, msg)) {
     if (errors) errors->push_back(msg);
     Log::Error(msg);
     return nullptr;
@@ -333,11 +331,7 @@ bool Template::prepared() const { return _impl->prepared != nullptr; }
 bool InstantiateSceneDocument(const std::string& text, const std::string& source, std::vector<std::string>* errorsOut) {
   std::vector<std::string> errors;
   OrderedJson doc;
-  try {
-    doc = OrderedJson::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    errors.push_back(source + ": not valid JSON (" + e.what() + ")");
-  }
+  if (std::string error; !ParseJson(text, source, doc, error)) errors.push_back(error);
   if (errors.empty() && (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()))
     errors.push_back(source + ": (root): expected {\"objects\": [...]}");
   if (errors.empty()) {

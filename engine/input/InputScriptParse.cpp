@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/internal/JsonParse.h"
 #include "engine/input/InputScript.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ struct LineError {
   std::string message;
 };
 
-bool IsNumber(const Json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+// Finite and within a float, so the narrowing below is defined.
+bool IsNumber(const Json& j) { return j.is_number() && std::fabs(j.get<double>()) <= 3.4028234663852886e38; }
 
 Vector2 ReadPoint(const Json& j, const std::string& member) {
   if (!j.is_array() || j.size() != 2 || !IsNumber(j[0]) || !IsNumber(j[1]))
@@ -32,8 +34,11 @@ double ReadSeconds(const Json& j, const std::string& member) {
 }
 
 InputScriptEvent ReadLine(const std::string& text) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) throw LineError{"not valid JSON"};
+  Json j;
+  std::string error;
+  // A line is short: its number says enough about where a syntax error is.
+  if (!ParseJson(text, "line", j, error))
+    throw LineError{error.find("not valid JSON") != std::string::npos ? "not valid JSON" : error.substr(6)};
   if (!j.is_object()) throw LineError{"expected a JSON object"};
   InputScriptEvent e;
   int kinds = 0;

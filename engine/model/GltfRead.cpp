@@ -4,13 +4,19 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iterator>
+#include <string_view>
 
 #include "engine/model/Gltf.h"
+#include "engine/core/internal/JsonParse.h"
 #include "engine/model/GltfAxes.h"
+#include "engine/model/GltfLimits.h"
 
 namespace engine {
 namespace {
@@ -20,6 +26,21 @@ namespace axes = gltf_axes;
 // Textures are loaded by path elsewhere; keep only the URI.
 bool KeepImageUri(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
   return true;
+}
+
+// Narrowing a double beyond a float is undefined: such a file is refused.
+bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= FLT_MAX; }
+bool AllFitFloat(const std::vector<double>& v) {
+  for (double d : v)
+    if (!FitsFloat(d)) return false;
+  return true;
+}
+
+// A number read from the file, for a message (casting NaN or 1e30 to an integer is undefined).
+std::string NumberText(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+  return buf;
 }
 
 std::string Trim(std::string s) {
@@ -60,6 +81,27 @@ float ComponentAsFloat(const unsigned char* p, int componentType, bool normalize
   }
 }
 
+// Why the bytes are not handed to the third-party reader, or empty.
+std::string RefuseBeforeParsing(const std::vector<unsigned char>& bytes) {
+  if (bytes.empty()) return "the file is empty";
+  if (bytes.size() > kMaxGltfFileBytes)
+    return std::to_string(bytes.size()) + " bytes is more than a model file may have";
+  std::string_view json(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0) {
+    // 12-byte header, then the JSON chunk: length, type "JSON", text.
+    if (bytes.size() < 20) return "the binary header is cut short";
+    uint32_t chunkLength = 0, chunkType = 0;
+    std::memcpy(&chunkLength, bytes.data() + 12, 4);
+    std::memcpy(&chunkType, bytes.data() + 16, 4);
+    if (chunkType != 0x4E4F534Au) return "the first chunk is not JSON";
+    if (chunkLength > bytes.size() - 20) return "the JSON chunk runs past the end of the file";
+    json = json.substr(20, chunkLength);
+  }
+  if (JsonNestingDepth(json, kMaxGltfJsonDepth) > kMaxGltfJsonDepth)
+    return "its JSON is nested deeper than " + std::to_string(kMaxGltfJsonDepth) + " levels";
+  return "";
+}
+
 class Reader {
  public:
   Reader(const tinygltf::Model& m, std::string file) : m_(m), file_(std::move(file)) {}
@@ -94,8 +136,17 @@ class Reader {
     int size = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
     if (size <= 0) return Fail(at + ".componentType", "unknown component type " + std::to_string(a.componentType));
     count = a.count;
-    out.assign(count * comps, 0.0f);
-    if (a.bufferView < 0) return true;  // an accessor without data reads as zeros
+    const size_t elem = static_cast<size_t>(size) * comps;
+    // Every size below is checked before it is used, without overflow, against
+    // the bytes really there: a count near 2^60 or an offset near 2^64 must not
+    // wrap into a small number that passes.
+    if (count > kMaxGltfElements)
+      return Fail(at + ".count", std::to_string(count) + " elements is more than a model may have (" +
+                                     std::to_string(kMaxGltfElements) + ")");
+    if (a.bufferView < 0) {
+      out.assign(count * comps, 0.0f);  // an accessor without data reads as zeros
+      return true;
+    }
     if (a.bufferView >= static_cast<int>(m_.bufferViews.size()))
       return Fail(at + ".bufferView", "buffer view " + std::to_string(a.bufferView) + " does not exist");
     const tinygltf::BufferView& bv = m_.bufferViews[a.bufferView];
@@ -103,14 +154,17 @@ class Reader {
     if (bv.buffer < 0 || bv.buffer >= static_cast<int>(m_.buffers.size()))
       return Fail(bvAt + ".buffer", "buffer " + std::to_string(bv.buffer) + " does not exist");
     const std::vector<unsigned char>& data = m_.buffers[bv.buffer].data;
-    if (bv.byteOffset + bv.byteLength > data.size())
+    if (bv.byteOffset > data.size() || bv.byteLength > data.size() - bv.byteOffset)
       return Fail(bvAt, "range " + std::to_string(bv.byteOffset) + "+" + std::to_string(bv.byteLength) +
                             " runs past the end of buffer " + std::to_string(bv.buffer) + " (" +
                             std::to_string(data.size()) + " bytes)");
-    const size_t elem = static_cast<size_t>(size) * comps;
     const size_t stride = bv.byteStride ? bv.byteStride : elem;
-    if (count > 0 && a.byteOffset + stride * (count - 1) + elem > bv.byteLength)
-      return Fail(at, std::to_string(count) + " elements do not fit in " + bvAt);
+    if (count > 0) {
+      const bool fits = a.byteOffset <= bv.byteLength && elem <= bv.byteLength - a.byteOffset &&
+                        (count - 1) <= (bv.byteLength - a.byteOffset - elem) / stride;
+      if (!fits) return Fail(at, std::to_string(count) + " elements do not fit in " + bvAt);
+    }
+    out.assign(count * comps, 0.0f);
     const unsigned char* base = data.data() + bv.byteOffset + a.byteOffset;
     for (size_t i = 0; i < count; ++i)
       for (int c = 0; c < comps; ++c)
@@ -144,6 +198,8 @@ class Reader {
       MaterialData mat;
       mat.name = src.name;
       const auto& f = src.pbrMetallicRoughness.baseColorFactor;
+      if (!AllFitFloat(f)) return Fail(at + ".pbrMetallicRoughness.baseColorFactor", "must be finite numbers");
+      if (!AllFitFloat(src.emissiveFactor)) return Fail(at + ".emissiveFactor", "must be finite numbers");
       if (f.size() == 4) mat.baseColor = Color(float(f[0]), float(f[1]), float(f[2]), float(f[3]));
       if (src.emissiveFactor.size() == 3)
         mat.emissive = Color(float(src.emissiveFactor[0]), float(src.emissiveFactor[1]), float(src.emissiveFactor[2]));
@@ -167,7 +223,8 @@ class Reader {
           mat.toon = ex.Get("toon").Get<bool>();
         }
         if (ex.Has("_LineWidth")) {
-          if (!ex.Get("_LineWidth").IsNumber()) return Fail(at + ".extras._LineWidth", "must be a number");
+          if (!ex.Get("_LineWidth").IsNumber() || !FitsFloat(ex.Get("_LineWidth").GetNumberAsDouble()))
+            return Fail(at + ".extras._LineWidth", "must be a number");
           mat.lineWidth = static_cast<float>(ex.Get("_LineWidth").GetNumberAsDouble());
         }
         if (ex.Has("_LineColor")) {
@@ -176,7 +233,8 @@ class Reader {
             return Fail(at + ".extras._LineColor", "must be an array of 4 numbers");
           float v[4];
           for (int k = 0; k < 4; ++k) {
-            if (!c.Get(k).IsNumber()) return Fail(at + ".extras._LineColor", "must be an array of 4 numbers");
+            if (!c.Get(k).IsNumber() || !FitsFloat(c.Get(k).GetNumberAsDouble()))
+              return Fail(at + ".extras._LineColor", "must be an array of 4 numbers");
             v[k] = static_cast<float>(c.Get(k).GetNumberAsDouble());
           }
           mat.lineColor = Color(v[0], v[1], v[2], v[3]);
@@ -237,8 +295,8 @@ class Reader {
       if (!ReadFloats(p.indices, 1, at + ".indices", f, ni)) return false;
       md.indices.resize(ni);
       for (size_t i = 0; i < ni; ++i) {
-        if (f[i] < 0 || f[i] >= static_cast<float>(n))
-          return Fail(at + ".indices", "index " + std::to_string(static_cast<long long>(f[i])) + " at " +
+        if (!(f[i] >= 0 && f[i] < static_cast<float>(n)))  // NaN is outside too
+          return Fail(at + ".indices", "index " + NumberText(f[i]) + " at " +
                                            std::to_string(i) + " is outside the " + std::to_string(n) + " vertices");
         md.indices[i] = static_cast<uint32_t>(f[i]);
       }
@@ -281,7 +339,7 @@ class Reader {
       for (size_t i = 0; i < n; ++i)
         for (int k = 0; k < 4; ++k) {
           float v = f[i * 4 + k];
-          if (v < 0 || v > 65535) return Fail(at + ".attributes.JOINTS_0", "joint index out of range");
+          if (!(v >= 0 && v <= 65535)) return Fail(at + ".attributes.JOINTS_0", "joint index out of range");
           md.joints[i][k] = static_cast<uint16_t>(v);
         }
       if (!ReadFloats(wa, 4, at + ".attributes.WEIGHTS_0", f, c)) return false;
@@ -289,6 +347,9 @@ class Reader {
       md.weights.resize(n);
       for (size_t i = 0; i < n; ++i) md.weights[i] = {f[i * 4], f[i * 4 + 1], f[i * 4 + 2], f[i * 4 + 3]};
     }
+    if (n > 0 && p.targets.size() > kMaxGltfElements / n)
+      return Fail(at + ".targets", std::to_string(p.targets.size()) + " blend shapes of " + std::to_string(n) +
+                                       " vertices are more than a model may have");
     for (size_t t = 0; t < p.targets.size(); ++t) {
       const std::string tat = at + ".targets[" + std::to_string(t) + "]";
       MorphTargetData mt;
@@ -344,16 +405,33 @@ class Reader {
           return Fail(at, "node " + std::to_string(c) + " has more than one parent");
         parent[c] = static_cast<int>(i);
       }
-    // Depth-first, children in file order, so parents always precede their children.
+    // Depth-first, children in file order, so parents always precede their
+    // children. Walked with a stack of its own: a chain of 200 000 nodes must
+    // not exhaust the thread's. With one parent per node, a node never reached
+    // from a root is on a cycle.
     nodeMap_.assign(count, -1);
     std::vector<int> order;
-    std::function<void(int)> visit = [&](int i) {
-      nodeMap_[i] = static_cast<int>(order.size());
-      order.push_back(i);
-      for (int c : m_.nodes[i].children) visit(c);
+    order.reserve(count);
+    struct Step {
+      int node;
+      int depth;
     };
-    for (size_t i = 0; i < count; ++i)
-      if (parent[i] == -1) visit(static_cast<int>(i));
+    std::vector<Step> stack;
+    for (size_t r = 0; r < count; ++r) {
+      if (parent[r] != -1) continue;
+      stack.push_back({static_cast<int>(r), 1});
+      while (!stack.empty()) {
+        const Step s = stack.back();
+        stack.pop_back();
+        if (s.depth > kMaxGltfNodeDepth)
+          return Fail("nodes[" + std::to_string(s.node) + "]",
+                      "lies deeper than " + std::to_string(kMaxGltfNodeDepth) + " levels of children");
+        nodeMap_[s.node] = static_cast<int>(order.size());
+        order.push_back(s.node);
+        const auto& children = m_.nodes[s.node].children;
+        for (size_t k = children.size(); k-- > 0;) stack.push_back({children[k], s.depth + 1});
+      }
+    }
     for (size_t i = 0; i < count; ++i)
       if (nodeMap_[i] == -1) return Fail("nodes[" + std::to_string(i) + "]", "is part of a cycle of children");
 
@@ -363,6 +441,9 @@ class Reader {
       NodeData nd;
       nd.name = src.name.empty() ? "node" + std::to_string(gi) : src.name;
       nd.parent = parent[gi] < 0 ? -1 : nodeMap_[parent[gi]];
+      if (!AllFitFloat(src.matrix) || !AllFitFloat(src.translation) || !AllFitFloat(src.rotation) ||
+          !AllFitFloat(src.scale))
+        return Fail(at, "its transform must be finite numbers");
       if (src.matrix.size() == 16) {
         Decompose(src.matrix, nd);
       } else {
@@ -467,8 +548,10 @@ ModelLoadResult LoadGltfFromMemory(const std::vector<unsigned char>& bytes, cons
   if (auto slash = sourceName.find_last_of('/'); slash != std::string::npos) baseDir = sourceName.substr(0, slash);
   const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
   bool ok = false;
-  if (bytes.empty()) {
-    err = "the file is empty";
+  // The third-party reader gets only what it can take safely: it allocates by
+  // what the file claims and recurses into nested JSON.
+  if (std::string refused = RefuseBeforeParsing(bytes); !refused.empty()) {
+    err = refused;
   } else if (binary) {
     ok = loader.LoadBinaryFromMemory(&gm, &err, &warn, bytes.data(), static_cast<unsigned int>(bytes.size()), baseDir);
   } else {
@@ -489,12 +572,18 @@ ModelLoadResult LoadGltfFromMemory(const std::vector<unsigned char>& bytes, cons
 }
 
 ModelLoadResult LoadGltf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     ModelLoadResult r;
     r.error = path + ": cannot open the file";
     return r;
   }
+  if (static_cast<uint64_t>(in.tellg()) > kMaxGltfFileBytes) {
+    ModelLoadResult r;
+    r.error = path + ": " + std::to_string(static_cast<uint64_t>(in.tellg())) + " bytes is more than a model file may have";
+    return r;
+  }
+  in.seekg(0);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return LoadGltfFromMemory(bytes, path);
 }

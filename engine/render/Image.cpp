@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -24,16 +25,57 @@ Image FromStb(unsigned char* data, int w, int h) {
 }  // namespace
 
 Image LoadPng(const std::string& path, std::string* error) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!data) {
-    SetError(error, "image '" + path + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot read"));
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    SetError(error, "image '" + path + "': cannot open the file");
     return {};
   }
-  return FromStb(data, w, h);
+  const auto size = static_cast<uint64_t>(in.tellg());
+  if (size > kMaxPngFileBytes) {
+    SetError(error, "image '" + path + "': " + std::to_string(size) + " bytes is more than an image file may have");
+    return {};
+  }
+  in.seekg(0);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    SetError(error, "image '" + path + "': cannot read the file");
+    return {};
+  }
+  return DecodePng(bytes, path, error);
+}
+
+std::string RefusePng(const std::vector<uint8_t>& bytes) {
+  // The image library would take any format it knows, TGA among them, which
+  // has no signature: a few stray bytes then "decode" as a huge picture.
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return "not a PNG file";
+  if (bytes.size() > kMaxPngFileBytes) return std::to_string(bytes.size()) + " bytes is more than an image file may have";
+  // The header chunk comes first: length 13, "IHDR", width and height big-endian.
+  if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return "the PNG header is missing";
+  auto be32 = [&](size_t at) {
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+           uint32_t{bytes[at + 3]};
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0) return "the PNG header gives no size";
+  if (w > kMaxImageSide || h > kMaxImageSide || uint64_t{w} * h > kMaxImagePixels)
+    return std::to_string(w) + " x " + std::to_string(h) + " is larger than an image may be";
+  // Every chunk must lie within the file: the decoder trusts their lengths.
+  for (size_t at = 8; at < bytes.size();) {
+    if (bytes.size() - at < 12) return "a chunk is cut short";
+    const uint32_t length = be32(at);
+    if (length > bytes.size() - at - 12) return "a chunk runs past the end of the file";
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) break;
+    at += 12 + size_t{length};
+  }
+  return "";
 }
 
 Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& sourceName, std::string* error) {
+  if (std::string refused = RefusePng(bytes); !refused.empty()) {
+    SetError(error, "image '" + sourceName + "': " + refused);
+    return {};
+  }
   int w = 0, h = 0, n = 0;
   unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
   if (!data) {

@@ -23,8 +23,16 @@ struct Image {
   }
 };
 
-// Empty image and a message naming the file on failure.
+// Larger images are refused from their header, before any decoding.
+inline constexpr uint32_t kMaxImageSide = 8192;
+inline constexpr uint64_t kMaxImagePixels = uint64_t{4096} * 4096;
+inline constexpr uint64_t kMaxPngFileBytes = 64ull << 20;
+
+// Empty image and a message naming the file on failure. Only PNG is read
+// (by its signature, whatever the file is called).
 Image LoadPng(const std::string& path, std::string* error = nullptr);
+// Why `bytes` will not be decoded (not PNG, too large), or empty.
+std::string RefusePng(const std::vector<uint8_t>& bytes);
 // Decodes PNG bytes; `sourceName` is used in the error message.
 Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& sourceName, std::string* error = nullptr);
 // Returns false and a message on failure. `withAlpha` = false writes RGB.

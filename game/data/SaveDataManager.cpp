@@ -15,9 +15,17 @@ SaveData& SaveDataManager::Data() {
   return orphan;
 }
 
+namespace {
+// The stage table once it is loaded: a snapshot must name one of its floors.
+const MasterStage* LoadedStageTable() {
+  if (!MasterDataManager::HasInstance() || !MasterDataManager::Instance()->loaded()) return nullptr;
+  return &MasterDataManager::Instance()->stage;
+}
+}  // namespace
+
 void SaveDataManager::Awake() {
   if (engine::Preferences::IsOpen())
-    _data = SaveDataStore::Load(engine::Preferences::Get());
+    _data = SaveDataStore::Load(engine::Preferences::Get(), LoadedStageTable());
   else
     engine::Log::Error("SaveDataManager: preferences are not open; playing with a new save that is not stored");
   MonoSingleton<SaveDataManager>::Awake();

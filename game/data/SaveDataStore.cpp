@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "game/data/MasterStage.h"
+#include "game/data/SaveDataRepair.h"
 
 namespace pomra {
 
@@ -30,34 +31,46 @@ bool SaveDataStore::Save(engine::Preferences& prefs, const SaveData& data) {
   return prefs.Save();
 }
 
-SaveData SaveDataStore::Load(engine::Preferences& prefs) {
+SaveData SaveDataStore::Load(engine::Preferences& prefs, const MasterStage* stage) {
   if (!prefs.HasKey(SAVE_KEY)) {
     SaveData fresh;
     Save(prefs, fresh);
     return fresh;
   }
-  std::string text = prefs.GetString(SAVE_KEY);
+  const std::string text = prefs.GetString(SAVE_KEY);
   SaveData data;
-  std::vector<std::string> errors;
-  // Members of other versions of the game are ignored; anything that does not
-  // read as the document is kept aside rather than half-used.
-  if (engine::ReadJson(text, data, SAVE_KEY, errors, {.rejectUnknownMembers = false})) return data;
+  // Members of other versions of the game are ignored; a member that cannot
+  // be read keeps its default and the rest of the document stays.
+  engine::JsonInput in(text, SAVE_KEY, {.rejectUnknownMembers = false, .keepDefaultsOnError = true});
+  std::vector<std::string> repairs;
+  bool readable = in.isObject();
+  if (readable) {
+    in.archive().Visit(nullptr, data);
+    for (const auto& e : in.errors()) repairs.push_back(e + "; it takes its default");
+    for (auto& r : RepairSaveData(data, stage)) repairs.push_back(std::string(SAVE_KEY) + ": " + r);
+    if (repairs.empty()) return data;
+  } else {
+    data = SaveData{};
+    repairs.push_back(in.errors().empty() ? std::string(SAVE_KEY) + ": (root): expected an object"
+                                          : in.errors().front());
+  }
+  if (readable)
+    for (const auto& r : repairs) engine::Log::Warning("save data: " + PrintableExcerpt(r, 200));
 
+  const std::string what = readable ? "save data was partly unreadable (" + std::to_string(repairs.size()) +
+                                          " values repaired, first: " + PrintableExcerpt(repairs.front(), 160) + ")"
+                                    : "save data could not be read (" + PrintableExcerpt(repairs.front(), 160) + ")";
+  const std::string outcome = readable ? "kept what could be read" : "started from a new save";
   std::string backup = BackupPath(prefs.folder());
   std::string writeError;
-  std::string why = errors.empty() ? std::string("unreadable") : errors.front();
-  if (engine::WriteFileAtomically(backup, text, &writeError)) {
-    engine::Log::Error("save data could not be read (" + why + "); kept it as " + backup +
-                       " and started from a new save");
-  } else {
+  if (!engine::WriteFileAtomically(backup, text, &writeError)) {
     // Without a copy the old text stays in the preferences until the next save.
-    engine::Log::Error("save data could not be read (" + why + ") and could not be kept as " + backup + ": " +
-                       writeError + "; started from a new save");
-    return SaveData{};
+    engine::Log::Error(what + " and could not be kept as " + backup + ": " + writeError + "; " + outcome);
+    return data;
   }
-  SaveData fresh;
-  Save(prefs, fresh);
-  return fresh;
+  engine::Log::Error(what + "; kept the whole text as " + backup + " and " + outcome);
+  Save(prefs, data);
+  return data;
 }
 
 void SaveDataStore::MarkAllAreasCleared(SaveStageClearData& clear, const MasterStage& stage) {

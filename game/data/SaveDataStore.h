@@ -18,10 +18,13 @@ class SaveDataStore {
   static constexpr const char* SAVE_KEY = "SaveKey";
 
   // The stored document. Without one, a default document is stored at once.
-  // Stored text that cannot be read is never dropped silently: it is kept as
-  // "<preferences folder>/SaveKey.broken-<n>.json", an error naming that file
-  // is logged, and a default document is stored and returned.
-  static SaveData Load(engine::Preferences& prefs);
+  // Stored text is never dropped silently. A member that cannot be read, or a
+  // value no game state can have, is mended (one warning line each) and the
+  // rest kept; text that is not a JSON object at all gives a default document.
+  // Either way the whole text is first kept as
+  // "<preferences folder>/SaveKey.broken-<n>.json" and one error names that
+  // file. With `stage`, a snapshot of a floor it does not have is dropped.
+  static SaveData Load(engine::Preferences& prefs, const MasterStage* stage = nullptr);
   // Stores the document and writes the preferences to disk; false (logged)
   // when the file could not be written.
   static bool Save(engine::Preferences& prefs, const SaveData& data);

@@ -8,11 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/anim/Animator.h"  // complete where Ref<Animator> is used: clang instantiates its binding here
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace pomra {
 

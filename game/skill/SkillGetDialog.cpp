@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/audio/AudioManager.h"

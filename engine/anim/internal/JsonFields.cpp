@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/internal/JsonParse.h"
+
 namespace engine::animjson {
 
 bool ReadJsonFile(const std::string& filePath, Json& out, std::string& error) {
@@ -13,13 +15,7 @@ bool ReadJsonFile(const std::string& filePath, Json& out, std::string& error) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    out = Json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    error = filePath + ": invalid JSON: " + e.what();
-    return false;
-  }
-  return true;
+  return ParseJson(text.str(), filePath, out, error);
 }
 
 }  // namespace engine::animjson

@@ -68,9 +68,10 @@ inline std::string OptionalString(const Json& obj, const std::string& path, cons
 
 inline float AsNumber(const Json& v, const std::string& path) {
   if (!v.is_number()) Fail(path, "expected a number");
-  float f = v.get<float>();
-  if (!std::isfinite(f)) Fail(path, "expected a finite number");
-  return f;
+  // Range-checked as a double first: narrowing one beyond a float is undefined.
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > 3.4028234663852886e38) Fail(path, "expected a finite number");
+  return static_cast<float>(d);
 }
 
 inline float OptionalNumber(const Json& obj, const std::string& path, const char* key, float fallback) {

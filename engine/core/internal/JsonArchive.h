@@ -35,6 +35,9 @@ class JsonReader : public Archive {
   void Fail(const std::string& message) override;
 
   const std::vector<std::string>& errors() const { return _errors; }
+  size_t ErrorCount() const override { return _errors.size(); }
+  bool KeepsDefaultsOnError() const override { return _keepDefaults; }
+  void SetKeepDefaultsOnError(bool keep) { _keepDefaults = keep; }
   // Treats the document itself as an object being read at `path` (unknown
   // members are reported when EndObject() closes it).
   bool EnterRoot(const std::string& path);
@@ -59,6 +62,7 @@ class JsonReader : public Archive {
 
   std::string _source;
   bool _rejectUnknown;
+  bool _keepDefaults = false;
   std::vector<Scope> _stack;
   std::vector<std::string> _errors;
 };

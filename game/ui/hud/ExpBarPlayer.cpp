@@ -2,6 +2,8 @@
 #include "game/player/PlayerParams.h"
 #include "game/ui/hud/ExpBar.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace pomra {
 
 namespace {

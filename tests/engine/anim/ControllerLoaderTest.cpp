@@ -112,7 +112,7 @@ TEST(ControllerErrors, NameTheFileAndTheJsonPath) {
       {"blend tree on a bool",
        R"({"parameters":[{"name":"B","type":"bool"}],"states":[{"name":"A","blendTree":{"parameter":"B","children":[{"clip":"Hold0","threshold":0}]}}]})",
        "test.json: states[0].blendTree.parameter: parameter 'B' must be a float"},
-      {"not JSON", "{ states: ", "test.json: invalid JSON"},
+      {"not JSON", "{ states: ", "test.json: not valid JSON"},
   };
   for (const BadCase& c : cases) {
     ClipRegistry clips = TestClips();

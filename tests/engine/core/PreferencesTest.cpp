@@ -64,6 +64,30 @@ TEST_F(PreferencesTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {
   EXPECT_FALSE(Preferences::Get().HasKey("SaveKey"));
 }
 
+TEST_F(PreferencesTest, AStoreNoReaderCanTakeIsSetAsideOnceAndTheNextStartIsClean) {
+  const std::pair<const char*, std::string> stores[] = {
+      {"number beyond a double", R"({"values": {"SaveKey": "{}", "Volume": 1e400}})"},
+      {"member given twice", R"({"values": {"SaveKey": "a", "SaveKey": "b"}})"},
+      {"nested too deeply", std::string(100000, '[')},
+  };
+  for (const auto& [name, text] : stores) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << text;
+    {
+      LogCapture log;
+      EXPECT_FALSE(Preferences::Open(dir.string())) << name;
+      EXPECT_TRUE(log.Contains("prefs.json.broken-1")) << name;
+    }
+    EXPECT_EQ(ReadFile((dir / "prefs.json.broken-1").string()).value_or(""), text) << name;
+    EXPECT_FALSE(Preferences::Get().HasKey("SaveKey")) << name;
+    Preferences::Get().SetString("SaveKey", "new");
+    ASSERT_TRUE(Preferences::Get().Save()) << name;
+    EXPECT_TRUE(Preferences::Open(dir.string())) << name;
+    EXPECT_EQ(Preferences::Get().GetString("SaveKey"), "new") << name;
+  }
+}
+
 TEST(AtomicWrite, FailsCleanlyWhenTheFolderIsMissing) {
   std::string error;
   EXPECT_FALSE(WriteFileAtomically("/nonexistent-folder/x.json", "{}", &error));

@@ -1,6 +1,8 @@
 #include "game/data/AssetChecker.h"
 #include "game/stage/FloorCheck.h"
 
+#include "game/data/AssetFiles.h"
+#include "game/data/AssetSanity.h"
 #include "game/data/MasterDataManager.h"
 #include "game/frame/EnumNames.h"
 #include "game/frame/GameDefine.h"
@@ -187,6 +189,7 @@ std::vector<std::string> CheckMasterTables(const MasterTables& t) {
   CheckMissions(t, p);
   CheckStories(t, p);
   CheckHomeMessages(t, p);
+  for (auto& problem : CheckTableSanity(t)) p.list.push_back(std::move(problem));
   return p.list;
 }
 
@@ -223,6 +226,27 @@ int CheckAssetsAt(std::ostream& out, const std::string& assetsRoot) {
   return 0;
 }
 
-int CheckAssets(std::ostream& out) { return CheckAssetsAt(out, ResourceManager::AssetsRoot()); }
+int CheckAssets(std::ostream& out) {
+  const std::string root = ResourceManager::AssetsRoot();
+  MasterTables tables;
+  std::vector<std::string> errors;
+  if (tables.Load(MasterFileLoader(root), errors)) {
+    errors = CheckMasterTables(tables);
+    for (auto& e : CheckNamedFiles(tables)) errors.push_back(std::move(e));
+  }
+  DocumentCounts counts;
+  for (auto& e : CheckDocumentsBuild(root, counts)) errors.push_back(std::move(e));
+  if (!errors.empty()) {
+    for (const auto& e : errors) out << e << "\n";
+    return 1;
+  }
+  for (const auto& name : MasterTables::TableNames()) {
+    int n = tables.RowCount(name);
+    out << name << ": " << n << (n == 1 ? " row" : " rows") << "\n";
+  }
+  out << "Prefabs: " << counts.templates << " templates built\n";
+  out << "Scenes: " << counts.scenes << " scenes built\n";
+  return 0;
+}
 
 }  // namespace pomra

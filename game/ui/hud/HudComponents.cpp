@@ -7,6 +7,7 @@
 #include "game/ui/hud/HPBar.h"
 #include "game/ui/hud/Indicator.h"
 #include "game/ui/hud/UICameraCapture.h"
+#include "game/ui/hud/UIPreview.h"
 #include "game/ui/hud/StageCharaImageUI.h"
 #include "game/ui/hud/ResultRankText.h"
 #include "game/ui/hud/ResultDialog.h"
@@ -27,6 +28,8 @@ void RegisterHudComponents() {
   ComponentTypes::Register<BossHpBar>();
   ComponentTypes::Register<Indicator>();
   ComponentTypes::Register<PauseDialog>();
+  ComponentTypes::Register<UIPreview>();
+  ComponentTypes::Register<PreviewHolder>();
   ComponentTypes::Register<UICameraCapture>();
   ComponentTypes::Register<StageCharaImageUI>();
   ComponentTypes::Register<ResultRankText>();

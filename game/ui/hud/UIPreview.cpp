@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIPreview.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraComponent.h"
@@ -22,6 +23,7 @@ int32_t PreviewHolder::OnDamage(int32_t damage, ElementTypes, bool, engine::Game
 }
 
 void UIPreview::Start() {
+  if (_screenWidth > 0 && _screenHeight > 0) engine::Screen::SetResolution(_screenWidth, _screenHeight, false);
   StageUI* ui = StageUI::Instance();
   ui->Initialize(nullptr, false);
   ui->SetStageNum(3);
@@ -65,6 +67,7 @@ void UIPreview::ShowScreen(int screen) {
       SkillDrawContext context;
       context.hasPlayer = [] { return true; };
       context.level = [] { return 7; };
+      context.getPartsId = [](int part) { return part == 0 ? 0 : 1; };  // the first dress
       keep(SkillGetDialog::Open({SkillType::MultiShot, SkillType::BulletFire, SkillType::Shield}, [](SkillType) {},
                                 [] {}, 1, true, context));
       break;

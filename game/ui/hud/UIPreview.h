@@ -38,12 +38,16 @@ class PreviewHolder : public engine::Behaviour, public IHPHolder {
 class UIPreview : public engine::Behaviour {
   ENGINE_COMPONENT(UIPreview)
  public:
-  void Serialize(engine::Archive& ar) override { ar("_camera", _camera)("_interval", _interval); }
+  void Serialize(engine::Archive& ar) override {
+    ar("_camera", _camera)("_interval", _interval)("_screenWidth", _screenWidth)("_screenHeight", _screenHeight);
+  }
   void Start() override;
   void Update() override;
 
   engine::Ref<engine::Camera> _camera;
   float _interval = 2;  // seconds per screen
+  int _screenWidth = 0;  // pixels to render at (0: as started), to see small screens
+  int _screenHeight = 0;
 
  private:
   void ShowScreen(int screen);

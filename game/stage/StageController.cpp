@@ -1,5 +1,7 @@
 #include "game/stage/StageController.h"
 
+#include "game/ads/ExitAd.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
@@ -172,11 +174,15 @@ void StageController::Exit(ExitState state) {
 }
 
 void StageController::GoHome(bool throughAd) {
-  // The video service has no video to show yet, which the going-home rule
-  // treats as "not ready": straight home, no pause taken.
   _impl->record.wentThroughAd = throughAd;
   _impl->record.left = true;
-  SceneManager::Instance()->ChangeScene(SceneName::HOME, nullptr);
+  auto goHome = [] { SceneManager::Instance()->ChangeScene(SceneName::HOME, nullptr); };
+  // Paused while the video plays; without a ready video straight home, unpaused.
+  if (throughAd) {
+    ExitAd::GoHomeThroughVideo(goHome);
+  } else {
+    goHome();
+  }
 }
 
 MoneyObject* StageController::PopMoney() { return MoneyObjectPool::HasInstance() ? MoneyObjectPool::Pop() : nullptr; }

@@ -39,6 +39,8 @@ bool SetupEngine(const SetupOptions& o) {
   rc.offscreen = !o.screenshotDir.empty();
   rc.screenshotDir = o.screenshotDir;
   rc.screenshotEvery = o.screenshotEvery;
+  rc.pictureWidth = o.pictureWidth;
+  rc.pictureHeight = o.pictureHeight;
   std::string error;
   if (!engine::RenderSystem::Start(rc, &error)) {
     // A window was asked for (no --headless): running on without one would

@@ -13,6 +13,7 @@
 
 #include "app/EngineSetup.h"
 #include "app/RunOptions.h"
+#include "app/Resolution.h"
 #include "app/StartChecks.h"
 #include "app/Summary.h"
 #include "app/folders/ProgramFolders.h"
@@ -51,6 +52,7 @@ struct Options {
   bool autopilot = false;
   int runs = 0;
   std::string ads;
+  pomra::app::Resolution resolution;
 };
 
 }  // namespace
@@ -81,6 +83,14 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"finished", "skipped", "failed", "none"}));
   bool verbose = false;
   cli.add_flag("--verbose", verbose, "also log routine start-up and diagnosis lines (debug level)");
+  cli.add_option_function<std::string>(
+         "--resolution",
+         [&o](const std::string& text) {
+           if (std::string why = pomra::app::ParseResolution(text, o.resolution); !why.empty())
+             throw CLI::ValidationError("--resolution", why);
+         },
+         "draw every frame at WIDTHxHEIGHT or a width (540x960, 1080x1920, 540), any scene")
+      ->type_name("SIZE");
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   pomra::app::RunOptions run;
   pomra::app::AddRunOptions(cli, run);
@@ -107,7 +117,8 @@ int main(int argc, char** argv) {
   const bool simulated = o.headless || !o.screenshotDir.empty();
   engine::Application::SetSimulatedClock(simulated);
 
-  pomra::app::SetupOptions setup{o.headless, o.screenshotDir, o.screenshotEvery, o.inputFile};
+  pomra::app::SetupOptions setup{o.headless,  o.screenshotDir,      o.screenshotEvery,
+                                 o.inputFile, o.resolution.width, o.resolution.height};
   if (!pomra::app::SetupEngine(setup)) return 1;
   if (pomra::AdService::Mode mode; pomra::AdService::ParseMode(o.ads, mode)) pomra::AdService::SetMode(mode);
   pomra::GameInitialize::Initialize();

@@ -15,6 +15,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# zlib: screenshots are deflated at its quickest level (stb's encoder takes longer than a frame).
+find_package(ZLIB REQUIRED)
 
 # Recast/Detour ship neither a CMake package nor a pkg-config file on Debian.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -66,9 +66,9 @@ bool RenderSystem::Start(const RenderConfig& config, std::string* error) {
   rs._epoch = ++EpochCounter();
   // The window is this machine's screen; the game's resolution rules start from it.
   Screen::SetDeviceSize(config.width, config.height);
-  rs._renderer->SetScreenSize(Screen::width(), Screen::height());
-  Screen::OnResolutionRequest([](int w, int h, bool) {
-    if (RenderSystem* s = Get(); s && s->_renderer) s->_renderer->SetScreenSize(w, h);
+  rs._renderer->SetScreenSize(rs.PictureWidth(), rs.PictureHeight());
+  Screen::OnResolutionRequest([](int, int, bool) {
+    if (RenderSystem* s = Get(); s && s->_renderer) s->_renderer->SetScreenSize(s->PictureWidth(), s->PictureHeight());
   });
   if (!config.screenshotDir.empty()) {
     std::error_code ec;
@@ -76,6 +76,14 @@ bool RenderSystem::Start(const RenderConfig& config, std::string* error) {
   }
   Log::Debug("RenderSystem: " + rs._window->Describe());
   return true;
+}
+
+int RenderSystem::PictureWidth() const {
+  return _config.pictureWidth > 0 && _config.pictureHeight > 0 ? _config.pictureWidth : Screen::width();
+}
+
+int RenderSystem::PictureHeight() const {
+  return _config.pictureWidth > 0 && _config.pictureHeight > 0 ? _config.pictureHeight : Screen::height();
 }
 
 void RenderSystem::Stop() {
@@ -118,8 +126,9 @@ void RenderSystem::RenderFrameNow() {
   if (!_renderer) return;
   _window->MakeCurrent();
   Renderer& r = *_renderer;
-  if (r.ScreenWidth() != Screen::width() || r.ScreenHeight() != Screen::height())
-    r.SetScreenSize(Screen::width(), Screen::height());
+  // The UI scales its layout to the picture, so a fixed size shows the same frame.
+  if (r.ScreenWidth() != PictureWidth() || r.ScreenHeight() != PictureHeight())
+    r.SetScreenSize(PictureWidth(), PictureHeight());
   r.BeginFrame();
   CollectRenderFrame(_frame);
   Submit(_frame);

@@ -42,6 +42,10 @@ struct RenderConfig {
   int screenshotEvery = 1;    // frames between screenshots
   std::string windowTitle = "pomra";
   int targetFps = 30;  // frame pacing of a visible window; 0 = none
+  // Draw every frame at this size whatever resolution the game asks for
+  // (benchmarks, screenshots at either phone size); 0 = follow engine::Screen.
+  int pictureWidth = 0;
+  int pictureHeight = 0;
 };
 
 class RenderSystem : public WorldSystem {
@@ -76,6 +80,9 @@ class RenderSystem : public WorldSystem {
 
  private:
   void PumpEvents();
+  // The size the screen target is drawn at: the fixed picture size, or the screen's.
+  int PictureWidth() const;
+  int PictureHeight() const;
   void Submit(const RenderFrame& frame);
   MeshHandle MeshFor(const ModelAsset& asset, int mesh);
   TextureHandle TextureFor(const std::string& path);

@@ -1,3 +1,4 @@
+#include "engine/render/PngWrite.h"
 #include "engine/render/Projection.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -26,7 +27,7 @@ bool Renderer::SaveScreenshot(const std::string& path, RenderTargetHandle target
     if (error) *error = "render: screenshot '" + path + "': the render target no longer exists";
     return false;
   }
-  return WritePng(path, img, true, error);
+  return WritePngFast(path, img, error);
 }
 
 void Renderer::Finish() { glFinish(); }

@@ -40,8 +40,7 @@ AudioSystem::AudioSystem(const AudioSystemDef& def) : def_(def) {
 AudioSystem::~AudioSystem() {
   StopAll();
   UnloadMusic();
-  for (auto& slot : clips_)
-    if (slot.alive) device_->FreeClip(slot.deviceHandle);
+  clips_.ForEach([this](ClipSlot& slot) { device_->FreeClip(slot.deviceHandle); });
 }
 
 AudioBackendKind AudioSystem::Backend() const { return device_->Kind(); }
@@ -93,29 +92,17 @@ ClipId AudioSystem::LoadClip(const std::string& path) {
     Report("audio: cannot load clip " + error);
     return {};
   }
-  uint32_t index;
-  if (!freeClips_.empty()) {
-    index = freeClips_.back();
-    freeClips_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(clips_.size());
-    clips_.emplace_back();
-  }
-  ClipSlot& slot = clips_[index];
-  slot.alive = true;
+  ClipSlot slot;
   slot.deviceHandle = handle;
   slot.length = length;
   slot.path = resolved;
-  const ClipId id{index, slot.generation};
+  auto [index, generation] = clips_.Add(std::move(slot));
+  const ClipId id{index, generation};
   clipsByPath_[resolved] = id;
   return id;
 }
 
-const AudioSystem::ClipSlot* AudioSystem::Slot(ClipId clip) const {
-  if (clip.index >= clips_.size()) return nullptr;
-  const ClipSlot& slot = clips_[clip.index];
-  return slot.alive && slot.generation == clip.generation ? &slot : nullptr;
-}
+const AudioSystem::ClipSlot* AudioSystem::Slot(ClipId clip) const { return clips_.Get(clip.index, clip.generation); }
 
 bool AudioSystem::IsValid(ClipId clip) const { return Slot(clip) != nullptr; }
 
@@ -126,16 +113,12 @@ float AudioSystem::ClipLength(ClipId clip) const {
 
 void AudioSystem::UnloadClip(ClipId clip) {
   if (!Slot(clip)) return;
-  ClipSlot& slot = clips_[clip.index];
+  ClipSlot& slot = *clips_.At(clip.index);
   for (auto& ch : channels_)
     if (ch.clip == clip) ch.clip = {};
   device_->FreeClip(slot.deviceHandle);
   clipsByPath_.erase(slot.path);
-  slot.alive = false;
-  slot.path.clear();
-  slot.deviceHandle = -1;
-  if (++slot.generation == 0) slot.generation = 1;
-  freeClips_.push_back(clip.index);
+  clips_.Remove(clip.index);
 }
 
 }  // namespace engine

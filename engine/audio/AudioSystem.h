@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -83,8 +84,6 @@ class AudioSystem {
 
  private:
   struct ClipSlot {
-    uint32_t generation = 1;
-    bool alive = false;
     int deviceHandle = -1;
     double length = 0;  // seconds
     std::string path;
@@ -100,8 +99,7 @@ class AudioSystem {
 
   AudioSystemDef def_;
   std::unique_ptr<AudioDevice> device_;
-  std::vector<ClipSlot> clips_;
-  std::vector<uint32_t> freeClips_;
+  SlotPool<ClipSlot> clips_;  // the engine's generation-checked slots
   std::unordered_map<std::string, ClipId> clipsByPath_;
   std::vector<ChannelState> channels_;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlotPool.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -13,17 +14,15 @@ namespace {
 
 struct Entry {
   Routine::Handle handle;
-  uint32_t generation = 0;
   ObjectId owner;
   bool hasOwner = false;
   double elapsed = 0;
   int64_t lastStep = -1;  // frame in which it last ran: a wait begun in a frame ends in a later one
 };
 
+// Routines live in the engine's generation-checked slots; a handle is (slot, generation).
 struct Scheduler {
-  std::vector<Entry> entries{Entry{}};  // slot 0 unused
-  std::vector<uint32_t> freeSlots;
-  size_t live = 0;
+  SlotPool<Entry> entries;
 };
 
 Scheduler& S() {
@@ -34,23 +33,21 @@ Scheduler& S() {
 bool OwnerGone(const Entry& e) { return e.hasOwner && !IsLiveObject(e.owner); }
 
 void Free(uint32_t index) {
-  Entry& e = S().entries[index];
-  if (e.handle) e.handle.destroy();
-  e.handle = {};
-  ++e.generation;
-  S().freeSlots.push_back(index);
-  --S().live;
+  Entry* e = S().entries.At(index);
+  if (e->handle) e->handle.destroy();
+  S().entries.Remove(index);
 }
 
 // Runs one step; frees the slot when the routine has finished.
 void Step(uint32_t index) {
-  Entry& e = S().entries[index];
+  Entry& e = *S().entries.At(index);
   e.lastStep = Time::frameCount();
   e.elapsed = 0;
   Routine::Handle h = e.handle;
   h.resume();
   // `e` may have moved: resuming can start routines and grow the table.
-  if (S().entries[index].handle == h && h.done()) Free(index);
+  const Entry* now = S().entries.At(index);
+  if (now && now->handle == h && h.done()) Free(index);
 }
 
 bool WaitOver(Entry& e, float dt, float unscaledDt) {
@@ -116,31 +113,20 @@ bool Routine::Awaiter::await_suspend(Handle parent) {
 RoutineHandle Routines::Start(Object* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
-  Scheduler& s = S();
-  uint32_t index;
-  if (!s.freeSlots.empty()) {
-    index = s.freeSlots.back();
-    s.freeSlots.pop_back();
-  } else {
-    index = static_cast<uint32_t>(s.entries.size());
-    s.entries.push_back({});
-  }
-  Entry& e = s.entries[index];
+  Entry e;
   e.handle = h;
-  e.generation = e.generation == 0 ? 1 : e.generation;
   e.owner = owner ? owner->id() : ObjectId{};
   e.hasOwner = owner != nullptr;
   h.promise().owner = e.owner;
-  ++s.live;
-  RoutineHandle handle{index, e.generation};
+  auto [index, generation] = S().entries.Add(e);
+  RoutineHandle handle{index, generation};
   Step(index);
   return handle;
 }
 
 bool Routines::IsRunning(RoutineHandle h) {
-  if (!h || h.index >= S().entries.size()) return false;
-  const Entry& e = S().entries[h.index];
-  return e.generation == h.generation && e.handle;
+  const Entry* e = h ? S().entries.Get(h.index, h.generation) : nullptr;
+  return e && e->handle;
 }
 
 void Routines::Stop(RoutineHandle h) {
@@ -149,29 +135,29 @@ void Routines::Stop(RoutineHandle h) {
 
 void Routines::StopAll(Object* owner) {
   if (!owner) return;
-  for (uint32_t i = 1; i < S().entries.size(); ++i)
-    if (S().entries[i].handle && S().entries[i].hasOwner && S().entries[i].owner == owner->id()) Free(i);
+  for (uint32_t i = 0; i < S().entries.Capacity(); ++i)
+    if (const Entry* e = S().entries.At(i); e && e->handle && e->hasOwner && e->owner == owner->id()) Free(i);
 }
 
-size_t Routines::Count() { return S().live; }
+size_t Routines::Count() { return S().entries.Count(); }
 
 void Routines::Tick(float dt, float unscaledDt) {
   Scheduler& s = S();
   const int64_t frame = Time::frameCount();
-  for (uint32_t i = 1; i < s.entries.size(); ++i) {
-    Entry& e = s.entries[i];
-    if (!e.handle || e.lastStep == frame) continue;
-    if (OwnerGone(e)) {
+  for (uint32_t i = 0; i < s.entries.Capacity(); ++i) {
+    Entry* e = s.entries.At(i);
+    if (!e || !e->handle || e->lastStep == frame) continue;
+    if (OwnerGone(*e)) {
       Free(i);
       continue;
     }
-    if (WaitOver(e, dt, unscaledDt)) Step(i);
+    if (WaitOver(*e, dt, unscaledDt)) Step(i);
   }
 }
 
 void Routines::Clear() {
-  for (uint32_t i = 1; i < S().entries.size(); ++i)
-    if (S().entries[i].handle) Free(i);
+  for (uint32_t i = 0; i < S().entries.Capacity(); ++i)
+    if (const Entry* e = S().entries.At(i); e && e->handle) Free(i);
 }
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #pragma once
-// Dense slots with generation counters: the storage behind generation-checked
-// handles (render resources, physics colliders and bodies). A freed slot is
-// reused last-freed first, which is deterministic for a given call sequence,
-// and each reuse bumps the generation so stale handles resolve to nothing.
+// Dense slots with generation counters: the one storage behind every
+// generation-checked handle of the engine (object ids, routines, tweens,
+// audio clips, render resources, physics colliders and bodies). A freed slot
+// is reused last-freed first, which is deterministic for a given call
+// sequence, and each reuse bumps the generation so stale handles resolve to
+// nothing. Debug builds stop on freeing a slot that is not in use (a stale
+// handle freed again).
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,6 +37,7 @@ class SlotPool {
 
   // The slot must be alive.
   void Remove(uint32_t index) {
+    assert(index < _slots.size() && _slots[index].alive && "slot freed twice or never given out");
     Slot& s = _slots[index];
     s.alive = false;
     s.value = T{};

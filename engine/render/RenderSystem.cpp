@@ -146,6 +146,27 @@ void RenderSystem::RenderFrameNow() {
       Log::Error("RenderSystem: cannot write " + path + ": " + err);
   }
   r.Present(*_window);  // swaps and paces: once per frame
+  if (!_window->IsOffscreen()) LogFrameTimes();
+}
+
+void RenderSystem::LogFrameTimes() {
+  // Shown once a second at debug level (--verbose): what a window really gets.
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  if (_frameStart != 0) {
+    const double ms = static_cast<double>(now - _frameStart) * 1000.0 / static_cast<double>(freq);
+    _frameSum += ms;
+    _frameMax = ms > _frameMax ? ms : _frameMax;
+    if (++_frameCount == 30) {
+      char line[96];
+      std::snprintf(line, sizeof line, "frame times: mean %.1f ms, longest %.1f ms (%.1f fps)", _frameSum / 30.0,
+                    _frameMax, 30000.0 / _frameSum);
+      Log::Debug(line);
+      _frameCount = 0;
+      _frameSum = _frameMax = 0;
+    }
+  }
+  _frameStart = now;
 }
 
 void RenderSystem::Submit(const RenderFrame& f) {

@@ -80,6 +80,7 @@ class RenderSystem : public WorldSystem {
 
  private:
   void PumpEvents();
+  void LogFrameTimes();
   // The size the screen target is drawn at: the fixed picture size, or the screen's.
   int PictureWidth() const;
   int PictureHeight() const;
@@ -108,6 +109,9 @@ class RenderSystem : public WorldSystem {
   std::vector<ParticleQuad> _quadScratch;
   std::vector<CameraDef> _cameraScratch;
   std::string _lastScreenshot;
+  uint64_t _frameStart = 0;  // performance counter at the last present
+  int _frameCount = 0;
+  double _frameSum = 0, _frameMax = 0;
 };
 
 void InstallRenderSystem();

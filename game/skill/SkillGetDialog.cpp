@@ -61,6 +61,7 @@ SkillGetDialog* SkillGetDialog::Open(const std::vector<SkillType>& lotterySkills
                                      int resetSkillNum, bool isLevelUp, SkillDrawContext context) {
   SkillGetDialog* dialog = StageUI::Instance()->OpenDialog<SkillGetDialog>();
   if (!dialog) return nullptr;
+  StageUI::Instance()->SetSkillGetDialog(dialog);
   dialog->OnOpen();
   dialog->_onSelect = std::move(onSelect);
   dialog->_onAdComplete = std::move(onAdComplete);

@@ -58,6 +58,8 @@ class StageUI : public UIMonoSingleton<StageUI> {
   // A skill draw dialog is open (the camera and the goal wait for it).
   bool IsSkillGetDialog() const;
   SkillGetDialog* CurrentSkillGetDialog() const;
+  // Every skill draw opened on this screen is the one pausing looks for.
+  void SetSkillGetDialog(DialogCommon* dialog) { _skillGetDialog = dialog; }
   PauseDialog* CurrentPauseDialog() const;
 
   // --- dialogs ---

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "game/frame/UpdateManager.h"
+#include "game/skill/SkillGetDialog.h"
+#include "game/ui/home/Story.h"
+#include "game/ui/hud/GameClearDialog.h"
+#include "game/ui/hud/GameOverDialog.h"
+#include "game/ui/hud/PauseDialog.h"
+#include "game/ui/hud/ResultDialog.h"
+#include "game/ui/kit/CommonUI.h"
+#include "tests/game/ui/hud/HudFixture.h"
+
+namespace pomra {
+namespace {
+
+using testing::HudTest;
+
+TEST(ResultTexts, ClearTimesDressWordsAndGameOverTemplates) {
+  const std::pair<float, const char*> times[] = {{95.2f, "01:35"}, {59.9f, "00:59"}, {3600, "60:00"}, {6000, "100:00"}};
+  for (auto [t, text] : times) EXPECT_EQ(ResultDialog::FormatClearTime(t), text) << t;
+  EXPECT_EQ(ResultDialog::DressLabel(ClearRank::S), "ファビュラス");
+  EXPECT_EQ(ResultDialog::DressLabel(ClearRank::A), "イイね");
+  EXPECT_EQ(ResultDialog::DressLabel(ClearRank::B), "ふつう");
+  EXPECT_EQ(ResultDialog::DressLabel(ClearRank::C), "ふつう");
+  EXPECT_EQ(GameOverDialog::TemplateName(12), "GameOverDialog012");
+}
+
+TEST_F(HudTest, PausingDuringASkillDrawOffersOnlyCloseAndBringsTheDrawBack) {
+  SkillDrawContext context;
+  context.hasPlayer = [] { return true; };
+  SkillGetDialog* draw = SkillGetDialog::Open({SkillType::Shield}, [](SkillType) {}, nullptr, 0, true, context);
+  ASSERT_NE(draw, nullptr);
+  // The screen keeps the open draw the way its own entry points do.
+  _ui->OnPause();
+  PauseDialog* pause = _ui->CurrentPauseDialog();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_FALSE(pause->_retire->gameObject()->activeSelf());
+  EXPECT_TRUE(pause->_close->gameObject()->activeSelf());
+  pause->Close();
+  EXPECT_EQ(UpdateManager::Instance()->pauseCount(), 1);  // the draw's own
+}
+
+TEST_F(HudTest, TheClearDialogsButtonComesAfterThreeSecondsEvenWithTimeStopped) {
+  GameClearDialog* d = GameClearDialog::Open();
+  ASSERT_NE(d, nullptr);
+  engine::Time::set_timeScale(0);
+  EXPECT_FALSE(d->IsButtonShown());
+  RunSeconds(2.9);
+  EXPECT_FALSE(d->IsButtonShown());
+  RunSeconds(0.2);
+  EXPECT_TRUE(d->IsButtonShown());
+  engine::Time::set_timeScale(1);
+}
+
+TEST_F(HudTest, AStoryTakesOneTapPerPageAndAFadingEndWaitsForTheFade) {
+  for (bool fade : {false, true}) {
+    SCOPED_TRACE(fade);
+    Story* story = Story::Create(1106, CommonUI::Instance()->StoryRoot(), fade, false);
+    ASSERT_NE(story, nullptr);
+    ASSERT_EQ(story->PageCount(), 3);
+    int finished = 0;
+    story->StartStory([&] { ++finished; });
+    story->Next();
+    story->Next();
+    EXPECT_EQ(story->PageIndex(), 2);
+    EXPECT_EQ(finished, 0);
+    story->Next();
+    story->Next();  // a tap during the end does nothing
+    EXPECT_EQ(finished, fade ? 0 : 1);
+    RunSeconds(0.4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Story::IsPlaying());
+  }
+}
+
+}  // namespace
+}  // namespace pomra

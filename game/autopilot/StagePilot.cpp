@@ -13,6 +13,7 @@
 #include "game/player/PlayerController.h"
 #include "game/stage/GoalObject.h"
 #include "game/stage/StageController.h"
+#include "game/skill/SkillGetDialog.h"
 #include "game/ui/home/Story.h"
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/DialogCommon.h"
@@ -24,7 +25,27 @@ namespace {
 
 // Labels that move a dialog on, most wanted first. Anything else (sharing,
 // videos) is pressed only when nothing better is offered.
-const char* const kProceedLabels[] = {"ホームへ", "ホーム", "次へ", "つぎへ", "OK", "とじる", "閉じる", "再開", "つづける"};
+const char* const kProceedLabels[] = {"けってい", "ホームへ", "ホーム", "次へ", "つぎへ", "OK", "とじる", "閉じる", "再開", "つづける"};
+
+// The pilot's taste in skills, best first; fixed, so a run's choices depend
+// only on what is offered. Skills not listed come after these, in the order shown.
+const SkillType kSkillPriority[] = {
+    SkillType::MultiShot,      SkillType::PlusForward,   SkillType::AttackBoostBig, SkillType::AttackSpeedBoost,
+    SkillType::PlusDiagonal,   SkillType::CriticalBig,   SkillType::PlusSide,       SkillType::PiercingShot,
+    SkillType::HeadShot,       SkillType::BulletFire,    SkillType::BulletThunder,  SkillType::BulletIce,
+    SkillType::BulletAir,      SkillType::CircleFire,    SkillType::SubThunder,     SkillType::AttackBoostSmall,
+    SkillType::CriticalSmall,  SkillType::HpBoost,       SkillType::StrongHeart,    SkillType::Shield,
+    SkillType::HealOnKill,     SkillType::HealOnAttack,  SkillType::DefenceUp,      SkillType::AvoidanceUp,
+};
+
+int Preference(SkillType skill) {
+  int rank = 0;
+  for (SkillType s : kSkillPriority) {
+    if (s == skill) return rank;
+    ++rank;
+  }
+  return rank;
+}
 const char* const kAvoidLabels[] = {"シェア", "動画", "広告"};
 
 std::string LabelOf(const ButtonCommon* button) {
@@ -38,6 +59,13 @@ std::string LabelOf(const ButtonCommon* button) {
 bool Contains(const std::string& label, const char* word) { return label.find(word) != std::string::npos; }
 
 }  // namespace
+
+int PreferredOffer(const std::vector<SkillType>& offers) {
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(offers.size()); ++i)
+    if (best < 0 || Preference(offers[static_cast<size_t>(i)]) < Preference(offers[static_cast<size_t>(best)])) best = i;
+  return best;
+}
 
 engine::GameObject* ProceedButtonOf(engine::GameObject* dialog) {
   if (!dialog) return nullptr;
@@ -92,8 +120,24 @@ bool StagePilot::AnswerDialogs(PilotInput& input) {
   input.Stick({});
   if (!input.Ready() || UILock::IsLock()) return true;
   // The newest dialog is on top.
-  if (engine::GameObject* button = ProceedButtonOf(dialogs.back()->gameObject())) input.TapElement(button);
+  DialogCommon* top = dialogs.back();
+  if (auto* draw = dynamic_cast<SkillGetDialog*>(top)) {
+    ChooseSkill(*draw, input);
+    return true;
+  }
+  if (engine::GameObject* button = ProceedButtonOf(top->gameObject())) input.TapElement(button);
   return true;
+}
+
+void StagePilot::ChooseSkill(SkillGetDialog& draw, PilotInput& input) {
+  if (draw.IsDecided() || draw.IsClosed()) return;
+  const int best = PreferredOffer(draw.Offers());
+  if (best < 0) return;
+  if (draw.Selected() != draw.Offers()[static_cast<size_t>(best)]) {
+    if (ButtonCommon* offer = draw.OfferButton(best)) input.TapElement(offer->gameObject());
+    return;
+  }
+  if (ButtonCommon* decide = draw.DecideButton()) input.TapElement(decide->gameObject());
 }
 
 GoalObject* StagePilot::Goal() {

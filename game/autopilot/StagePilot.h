@@ -4,8 +4,11 @@
 // open goal, and taps through dialogs and stories. It only reads what is on
 // the screen and answers with the stick and taps.
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/frame/Enums.h"
 #include "game/stage/GoalObject.h"
 
 namespace engine {
@@ -15,6 +18,7 @@ class GameObject;
 namespace pomra {
 
 class PilotInput;
+class SkillGetDialog;
 
 class StagePilot {
  public:
@@ -30,12 +34,17 @@ class StagePilot {
 
  private:
   bool AnswerDialogs(PilotInput& input);
+  void ChooseSkill(SkillGetDialog& draw, PilotInput& input);
   void Play(PilotInput& input);
   GoalObject* Goal();
 
   engine::Ref<GoalObject> _goal;
   int _goalFloor = -1;
 };
+
+// The offer the pilot takes: the first by its fixed skill priority (-1 when
+// nothing is offered).
+int PreferredOffer(const std::vector<SkillType>& offers);
 
 // While a story covers the screen, a tap in the middle turns its page; true
 // when one is showing.

@@ -107,5 +107,13 @@ TEST_F(AutopilotTest, DialogsAreLeftByTheButtonThatMovesOn) {
   }
 }
 
+TEST(AutopilotSkillTaste, ThePreferredOfferDependsOnlyOnWhatIsOffered) {
+  using S = SkillType;
+  EXPECT_EQ(PreferredOffer({S::HPHeal, S::MultiShot, S::PlusSide}), 1);
+  EXPECT_EQ(PreferredOffer({S::BulletAir, S::HPHeal, S::PlusSide}), 2);
+  EXPECT_EQ(PreferredOffer({S::HPHeal, S::Transparent, S::SlowBullet}), 0);  // none listed: the first shown
+  EXPECT_EQ(PreferredOffer({}), -1);
+}
+
 }  // namespace
 }  // namespace pomra

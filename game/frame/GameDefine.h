@@ -16,7 +16,7 @@ struct GameDefine {
   static constexpr int SCREEN_RESOLUTION_WIDTH = 1080;
   static constexpr int SCREEN_RESOLUTION_HEIGHT = 1920;
   static constexpr int DEFAULT_FPS = 30;
-  static constexpr const char* APP_VERSION = "0.1.0";  // shown on the settings panel
+  static constexpr const char* APP_VERSION = POMRA_VERSION;  // the project version, shown on the settings panel
   static constexpr const char* SHIELD_NAME = "Shield";
   // The screen's own size before the game changes the resolution (set at start-up).
   static inline std::pair<int, int> DefaultResolution{0, 0};

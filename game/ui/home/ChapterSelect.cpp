@@ -70,12 +70,9 @@ void ChapterSelect::Initialize(PlayerRenderViewer* viewer) {
     AnnounceNewChapter();
   }
 
+  // The chapter last played when it is still open; otherwise chapter 1, always first.
   auto last = std::find(_playAbleChapterList.begin(), _playAbleChapterList.end(), data.User.LastChapter);
-  if (last != _playAbleChapterList.end()) {
-    _currentIndex = static_cast<int>(last - _playAbleChapterList.begin());
-  } else {
-    _currentIndex = 0;  // chapter 1 is always first
-  }
+  if (last != _playAbleChapterList.end()) _currentIndex = static_cast<int>(last - _playAbleChapterList.begin());
   SetChapter(_playAbleChapterList[static_cast<size_t>(_currentIndex)]);
   if (engine::GameObject* areas = _areaSelect.get()) areas->SetActive(false);
   if (ButtonCommon* back = _backButton.get()) {

@@ -46,15 +46,21 @@ bool AudioSystem::PlayOnChannel(int channel, ClipId clip, float volume) {
   ch.clip = clip;
   ch.volume = ClampVolume(volume);
   device_->PlayChannel(channel, slot->deviceHandle, ch.volume);
+  StartVoice(channel);
   return true;
 }
 
 void AudioSystem::Stop(int channel) {
-  if (CheckChannel(channel, "Stop")) device_->StopChannel(channel);
+  if (!CheckChannel(channel, "Stop")) return;
+  device_->StopChannel(channel);
+  EndVoice(channel);
 }
 
 void AudioSystem::StopAll() {
-  for (int ch = 0; ch < ChannelCount(); ++ch) device_->StopChannel(ch);
+  for (int ch = 0; ch < ChannelCount(); ++ch) {
+    device_->StopChannel(ch);
+    EndVoice(ch);
+  }
 }
 
 bool AudioSystem::IsPlaying(int channel) const {

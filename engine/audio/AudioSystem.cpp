@@ -48,6 +48,7 @@ AudioBackendKind AudioSystem::Backend() const { return device_->Kind(); }
 void AudioSystem::Update(float dt) {
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   device_->Update(dt);
+  EndFinishedVoices();
 }
 
 void AudioSystem::Report(std::string message) const {
@@ -114,8 +115,11 @@ float AudioSystem::ClipLength(ClipId clip) const {
 void AudioSystem::UnloadClip(ClipId clip) {
   if (!Slot(clip)) return;
   ClipSlot& slot = *clips_.At(clip.index);
-  for (auto& ch : channels_)
-    if (ch.clip == clip) ch.clip = {};
+  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+    if (!(channels_[ch].clip == clip)) continue;
+    channels_[ch].clip = {};
+    EndVoice(static_cast<int>(ch));
+  }
   device_->FreeClip(slot.deviceHandle);
   clipsByPath_.erase(slot.path);
   clips_.Remove(clip.index);

@@ -57,6 +57,16 @@ class AudioSystem {
   float ChannelVolume(int channel) const;
   int FindFreeChannel() const;  // -1 when all are playing
 
+  // --- Voices --------------------------------------------------------------
+  // Every play on a channel starts a voice; a voice handle reaches that one
+  // sound only. Stale handles are refused: false, nothing changed.
+  VoiceId PlayVoice(ClipId clip, float volume = 1.0f);  // invalid when dropped, as Play
+  VoiceId ChannelVoice(int channel) const;              // the voice sounding there, or invalid
+  bool IsVoicePlaying(VoiceId voice) const;
+  bool StopVoice(VoiceId voice);
+  bool SetVoiceVolume(VoiceId voice, float volume);
+  size_t VoiceCount() const { return voices_.Count(); }
+
   // --- Music ---------------------------------------------------------------
   // Replaces the current track (stopping it). False when the file is missing
   // or unreadable; the player is then empty.
@@ -90,11 +100,16 @@ class AudioSystem {
   };
   struct ChannelState {
     ClipId clip;
+    VoiceId voice;
     float volume = 1.0f;
   };
 
   const ClipSlot* Slot(ClipId clip) const;
   bool CheckChannel(int channel, const char* what) const;
+  const int* VoiceChannel(VoiceId voice) const;  // null for a stale voice
+  void StartVoice(int channel);
+  void EndVoice(int channel);
+  void EndFinishedVoices();
   void Report(std::string message) const;
 
   AudioSystemDef def_;
@@ -102,6 +117,7 @@ class AudioSystem {
   SlotPool<ClipSlot> clips_;  // the engine's generation-checked slots
   std::unordered_map<std::string, ClipId> clipsByPath_;
   std::vector<ChannelState> channels_;
+  SlotPool<int> voices_;  // voice → its channel, in the same slots
 
   std::string musicPath_;
   double musicLength_ = 0;

@@ -15,6 +15,16 @@ struct ClipId {
   bool operator==(const ClipId&) const = default;
 };
 
+// Handle of one sound on an effect channel, from the moment it starts until
+// it ends (played out, stopped, its clip unloaded, or its channel restarted).
+// A voice kept after that names nothing, so stopping it or changing its volume
+// never reaches the sound that took the channel next.
+struct VoiceId {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 never names a live voice
+  bool operator==(const VoiceId&) const = default;
+};
+
 enum class AudioBackendKind {
   Auto,      // the sound device, or Headless when it cannot be opened
   Mixer,     // SDL2_mixer (SDL_AUDIODRIVER=dummy works too); Headless, reported, if it cannot open

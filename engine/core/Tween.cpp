@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SlotPool.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -14,14 +15,13 @@ namespace {
 
 struct Item {
   float at = 0;
-  uint32_t child = 0;  // 0: a callback item
+  bool isCallback = false;
+  uint32_t child = 0, childGeneration = 0;  // the nested tween, unless a callback item
   std::function<void()> callback;
   bool fired = false;
 };
 
 struct Node {
-  uint32_t generation = 0;
-  bool alive = false;
   bool nested = false;  // owned by a sequence, advanced by it
   float duration = 0, delay = 0, delayLeft = 0, elapsed = 0;
   int loops = 1;
@@ -40,21 +40,30 @@ struct Node {
   float lastItemAt = 0;
 };
 
-struct Pool {
-  std::vector<Node> nodes{Node{}};  // index 0 unused
-  std::vector<uint32_t> freeList;
-  size_t live = 0;
-};
-
-Pool& P() {
-  static Pool p;
+// Tweens live in the engine's generation-checked slots, like objects and
+// routines: a TweenRef kept after its tween ended names nothing, even once a
+// new tween has taken the slot.
+SlotPool<Node>& P() {
+  static SlotPool<Node> p;
   return p;
 }
 
-Node* Get(uint32_t i, uint32_t gen) {
-  if (i == 0 || i >= P().nodes.size()) return nullptr;
-  Node& n = P().nodes[i];
-  return n.alive && n.generation == gen ? &n : nullptr;
+Node* Get(uint32_t i, uint32_t gen) { return P().Get(i, gen); }
+Node& At(uint32_t i) { return *P().At(i); }
+uint32_t Gen(uint32_t i) { return P().GenerationAt(i); }
+
+// Runs one of a tween's callbacks. The callback is moved out while it runs:
+// it may start tweens (the slots may move) or end its own tween (the slot may
+// be cleared or reused), and a callable must not be destroyed while it runs.
+// Moving a std::function never allocates.
+template <class Sig, class... Args>
+void Call(uint32_t i, std::function<Sig> Node::*member, Args... args) {
+  const uint32_t gen = Gen(i);
+  std::function<Sig> fn = std::move(At(i).*member);
+  At(i).*member = nullptr;  // empty on every standard library, not only on some
+  if (!fn) return;
+  fn(args...);
+  if (Node* n = Get(i, gen); n && !(n->*member)) n->*member = std::move(fn);
 }
 
 }  // namespace
@@ -63,39 +72,27 @@ struct TweenAccess {
   static TweenRef Make(uint32_t i, uint32_t g) { return TweenRef(i, g); }
   static Node* Of(const TweenRef& r) { return Get(r._index, r._generation); }
   static uint32_t Index(const TweenRef& r) { return r._index; }
+  static uint32_t Generation(const TweenRef& r) { return r._generation; }
 };
 
 namespace {
 
-uint32_t Allocate() {
-  Pool& p = P();
-  uint32_t i;
-  if (!p.freeList.empty()) {
-    i = p.freeList.back();
-    p.freeList.pop_back();
-  } else {
-    i = static_cast<uint32_t>(p.nodes.size());
-    p.nodes.emplace_back();
-  }
-  uint32_t gen = p.nodes[i].generation + 1;
-  p.nodes[i] = Node{};
-  p.nodes[i].generation = gen;
-  p.nodes[i].alive = true;
-  ++p.live;
-  return i;
-}
+uint32_t Allocate() { return P().Add().first; }
 
-void Release(uint32_t i) {
-  Node& n = P().nodes[i];
-  if (!n.alive) return;
-  n.alive = false;
-  for (auto& it : n.items)
-    if (it.child) Release(it.child);
-  auto onKill = std::move(n.onKill);
-  P().freeList.push_back(i);
-  --P().live;
+void Release(uint32_t i, uint32_t gen) {
+  if (!Get(i, gen)) return;
+  for (size_t k = 0;; ++k) {
+    Node* n = Get(i, gen);
+    if (!n) return;  // a nested tween's kill callback ended this one too
+    if (k >= n->items.size()) break;
+    const Item& it = n->items[k];
+    if (!it.isCallback) Release(it.child, it.childGeneration);
+  }
+  auto onKill = std::move(At(i).onKill);
+  P().Remove(i);
   if (onKill) onKill();
 }
+void Release(uint32_t i) { Release(i, Gen(i)); }
 
 float TotalDuration(const Node& n) {
   if (n.loops < 0) return std::numeric_limits<float>::infinity();
@@ -105,17 +102,18 @@ float TotalDuration(const Node& n) {
 void Render(uint32_t i, float loopTime, int cycle);
 
 // Moves a tween to `time` seconds after its start (delay excluded) and fires
-// what that crosses. Returns true when it reached its end.
+// what that crosses. Returns true when it reached its end (or was ended by
+// one of its own callbacks).
 bool GotoTime(uint32_t i, float time) {
-  Node* n = &P().nodes[i];
-  if (!n->started) {
-    n->started = true;
-    if (n->capture) n->capture();
-    n = &P().nodes[i];
-    if (n->onStart) n->onStart();
-    n = &P().nodes[i];
-    if (!n->alive) return true;
+  const uint32_t gen = Gen(i);
+  if (!At(i).started) {
+    At(i).started = true;
+    Call(i, &Node::capture);
+    if (!Get(i, gen)) return true;
+    Call(i, &Node::onStart);
+    if (!Get(i, gen)) return true;
   }
+  Node* n = &At(i);
   float total = TotalDuration(*n);
   bool end = time >= total;
   if (end) time = total;
@@ -130,53 +128,50 @@ bool GotoTime(uint32_t i, float time) {
     loopTime = n->duration;
   }
   Render(i, loopTime, cycle);
-  return end;
+  return end || !Get(i, gen);
 }
 
 void Render(uint32_t i, float loopTime, int cycle) {
-  Node* n = &P().nodes[i];
-  if (n->isSequence) {
-    for (size_t k = 0; k < n->items.size(); ++k) {
-      n = &P().nodes[i];
-      if (!n->alive) return;
+  const uint32_t gen = Gen(i);
+  if (At(i).isSequence) {
+    for (size_t k = 0;; ++k) {
+      Node* n = Get(i, gen);
+      if (!n || k >= n->items.size()) break;
       Item& it = n->items[k];
       if (cycle > 0 && loopTime < it.at) it.fired = false;
-      if (loopTime < it.at) continue;
-      if (!it.child) {
-        if (!it.fired) {
-          it.fired = true;
-          auto cb = it.callback;
-          if (cb) cb();
-        }
+      if (loopTime < it.at || it.fired) continue;
+      if (it.isCallback) {
+        it.fired = true;
+        // Moved out while it runs, as in Call; put back for the next loop.
+        auto cb = std::move(it.callback);
+        if (cb) cb();
+        if (Node* now = Get(i, gen); now && !now->items[k].callback) now->items[k].callback = std::move(cb);
         continue;
       }
-      Node& c = P().nodes[it.child];
-      if (!c.alive || it.fired) continue;
-      float local = loopTime - it.at - c.delay;
+      const uint32_t child = it.child;
+      Node* c = Get(child, it.childGeneration);
+      if (!c) continue;
+      float local = loopTime - it.at - c->delay;
       if (local < 0) continue;
-      uint32_t child = it.child;
-      if (GotoTime(child, local)) {
-        P().nodes[i].items[k].fired = true;
-        auto done = P().nodes[child].onComplete;
-        if (done) done();
+      if (GotoTime(child, local) && Get(i, gen)) {
+        At(i).items[k].fired = true;
+        if (Get(child, At(i).items[k].childGeneration)) Call(child, &Node::onComplete);
       }
     }
   } else {
-    float t = n->duration > 0 ? loopTime / n->duration : 1.0f;
-    if (n->loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0f - t;
-    float eased = n->useCurve ? n->curve.Evaluate(t) : Evaluate(n->ease, t);
-    if (n->apply) n->apply(eased);
+    const Node& n = At(i);
+    float t = n.duration > 0 ? loopTime / n.duration : 1.0f;
+    if (n.loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0f - t;
+    float eased = n.useCurve ? n.curve.Evaluate(t) : Evaluate(n.ease, t);
+    Call(i, &Node::apply, eased);
   }
-  n = &P().nodes[i];
-  if (n->alive && n->onUpdate) n->onUpdate();
+  if (Get(i, gen)) Call(i, &Node::onUpdate);
 }
 
 void Finish(uint32_t i) {
-  Node& n = P().nodes[i];
-  auto done = n.onComplete;
-  uint32_t gen = n.generation;
-  if (done) done();
-  if (Get(i, gen)) Release(i);
+  const uint32_t gen = Gen(i);
+  Call(i, &Node::onComplete);
+  if (Get(i, gen)) Release(i, gen);
 }
 
 bool TargetGone(const Node& n) { return n.hasTarget && !IsLiveObject(n.target); }
@@ -194,12 +189,12 @@ float HashUnit(uint32_t seed, uint32_t k) {
 template <class T>
 TweenRef MakeValueTween(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
   uint32_t i = Allocate();
-  Node& n = P().nodes[i];
+  Node& n = At(i);
   n.duration = duration;
   auto start = std::make_shared<T>();
   n.capture = [get, start] { *start = get(); };
   n.apply = [set, start, end](float e) { set(*start + (end - *start) * e); };
-  return TweenAccess::Make(i, n.generation);
+  return TweenAccess::Make(i, Gen(i));
 }
 
 }  // namespace
@@ -253,7 +248,7 @@ TweenRef& TweenRef::Insert(float at, TweenRef t) {
   if (!seq || !c || !seq->isSequence || c == seq) return *this;
   c->nested = true;
   float end = at + c->delay + TotalDuration(*c);
-  seq->items.push_back(Item{at, TweenAccess::Index(t), {}, false});
+  seq->items.push_back(Item{at, false, TweenAccess::Index(t), TweenAccess::Generation(t), {}, false});
   seq->lastItemAt = at;
   seq->duration = std::max(seq->duration, end);
   return *this;
@@ -272,7 +267,7 @@ TweenRef& TweenRef::AppendInterval(float s) {
 }
 TweenRef& TweenRef::InsertCallback(float at, std::function<void()> fn) {
   if (Node* seq = TweenAccess::Of(*this); seq && seq->isSequence) {
-    seq->items.push_back(Item{at, 0, std::move(fn), false});
+    seq->items.push_back(Item{at, true, 0, 0, std::move(fn), false});
     seq->duration = std::max(seq->duration, at);
   }
   return *this;
@@ -335,10 +330,10 @@ TweenRef To(std::function<Color()> g, std::function<void(Color)> s, Color e, flo
 
 TweenRef Progress(std::function<void(float)> apply, float duration) {
   uint32_t i = Allocate();
-  P().nodes[i].duration = duration;
-  P().nodes[i].apply = std::move(apply);
-  P().nodes[i].ease = Ease::Linear;
-  return TweenAccess::Make(i, P().nodes[i].generation);
+  At(i).duration = duration;
+  At(i).apply = std::move(apply);
+  At(i).ease = Ease::Linear;
+  return TweenAccess::Make(i, Gen(i));
 }
 
 TweenRef Move(Transform* t, Vector3 end, float d) {
@@ -354,11 +349,11 @@ TweenRef Rotate(Transform* t, Vector3 endEuler, float d) {
   auto start = std::make_shared<Quaternion>();
   Quaternion end = Quaternion::Euler(endEuler);
   uint32_t i = Allocate();
-  Node& n = P().nodes[i];
+  Node& n = At(i);
   n.duration = d;
   n.capture = [t, start] { *start = t->rotation(); };
   n.apply = [t, start, end](float e) { t->set_rotation(Quaternion::SlerpUnclamped(*start, end, e)); };
-  return TweenAccess::Make(i, n.generation).SetTarget(t);
+  return TweenAccess::Make(i, Gen(i)).SetTarget(t);
 }
 
 TweenRef ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
@@ -366,7 +361,7 @@ TweenRef ShakePosition(Transform* t, float duration, Vector3 strength, int vibra
   uint32_t seed = gShakeSeed = gShakeSeed * 1664525u + 1013904223u;
   int shakes = std::max(1, static_cast<int>(std::round(static_cast<float>(vibrato) * duration)));
   uint32_t i = Allocate();
-  Node& n = P().nodes[i];
+  Node& n = At(i);
   n.duration = duration;
   n.ease = Ease::Linear;
   n.capture = [t, origin] { *origin = t->localPosition(); };
@@ -391,31 +386,30 @@ TweenRef ShakePosition(Transform* t, float duration, Vector3 strength, int vibra
     if (e >= 1.0f) to = from = Vector3{};
     t->set_localPosition(*origin + Vector3::LerpUnclamped(from, to, s - static_cast<float>(k)));
   };
-  return TweenAccess::Make(i, n.generation).SetTarget(t);
+  return TweenAccess::Make(i, Gen(i)).SetTarget(t);
 }
 
 TweenRef DelayedCall(float delay, std::function<void()> fn, bool realTime) {
   uint32_t i = Allocate();
-  Node& n = P().nodes[i];
+  Node& n = At(i);
   n.delay = n.delayLeft = delay;
   n.onComplete = std::move(fn);
   n.realTime = realTime;
-  return TweenAccess::Make(i, n.generation);
+  return TweenAccess::Make(i, Gen(i));
 }
 
 TweenRef Sequence() {
   uint32_t i = Allocate();
-  P().nodes[i].isSequence = true;
-  P().nodes[i].ease = Ease::Linear;
-  return TweenAccess::Make(i, P().nodes[i].generation);
+  At(i).isSequence = true;
+  At(i).ease = Ease::Linear;
+  return TweenAccess::Make(i, Gen(i));
 }
 
 void Tick(float dt, float unscaledDt) {
-  Pool& p = P();
-  size_t count = p.nodes.size();  // tweens made during this tick start next tick
-  for (uint32_t i = 1; i < count; ++i) {
-    Node* n = &p.nodes[i];
-    if (!n->alive || n->nested || n->paused) continue;
+  const uint32_t count = static_cast<uint32_t>(P().Capacity());  // tweens made during this tick start next tick
+  for (uint32_t i = 0; i < count; ++i) {
+    Node* n = P().At(i);
+    if (!n || n->nested || n->paused) continue;
     if (TargetGone(*n)) {
       Release(i);
       continue;
@@ -427,7 +421,7 @@ void Tick(float dt, float unscaledDt) {
       step = -n->delayLeft;
       n->delayLeft = 0;
     }
-    uint32_t gen = n->generation;
+    const uint32_t gen = Gen(i);
     if (GotoTime(i, n->elapsed + step) && Get(i, gen)) Finish(i);
   }
 }
@@ -435,10 +429,10 @@ void Tick(float dt, float unscaledDt) {
 int Kill(Object* target, bool complete) {
   if (!target) return 0;
   int killed = 0;
-  for (uint32_t i = 1; i < P().nodes.size(); ++i) {
-    Node& n = P().nodes[i];
-    if (n.alive && !n.nested && n.hasTarget && n.target == target->id()) {
-      TweenAccess::Make(i, n.generation).Kill(complete);
+  for (uint32_t i = 0; i < P().Capacity(); ++i) {
+    const Node* n = P().At(i);
+    if (n && !n->nested && n->hasTarget && n->target == target->id()) {
+      TweenAccess::Make(i, Gen(i)).Kill(complete);
       ++killed;
     }
   }
@@ -446,11 +440,11 @@ int Kill(Object* target, bool complete) {
 }
 
 void KillAll() {
-  for (uint32_t i = 1; i < P().nodes.size(); ++i)
-    if (P().nodes[i].alive && !P().nodes[i].nested) Release(i);
+  for (uint32_t i = 0; i < P().Capacity(); ++i)
+    if (const Node* n = P().At(i); n && !n->nested) Release(i);
 }
 
-size_t Count() { return P().live; }
+size_t Count() { return P().Count(); }
 
 }  // namespace Tweens
 }  // namespace engine

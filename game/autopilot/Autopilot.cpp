@@ -69,7 +69,13 @@ void Autopilot::WatchRun() {
   if (!_inRun || !StageController::HasInstance()) return;
   AutopilotRun& run = _runs.back();
   switch (StageController::Instance()->CurrentState()) {
-    case StageController::State::Clear: run.result = "clear"; break;
+    case StageController::State::Clear:
+      run.result = "clear";
+      // Stored the moment the last floor was cleared; read here, since a
+      // program told to end with the run may never see the next scene.
+      if (const auto* record = SaveDataManager::Data().StageClear.Get(run.chapter, run.area))
+        run.rank = std::string(ToString(record->Rank));
+      break;
     case StageController::State::GameOver: run.result = "gameover"; break;
     default: break;
   }

@@ -45,8 +45,9 @@ SkillDrawContext SkillDrawContext::OfStage() {
     return m ? m->ApplySkillDress(skill) : DressIds{};
   };
   c.isCheckpoint = [] { return StageController::HasInstance() && StageController::Instance()->IsCheckpoint(); };
-  // The run's snapshot is the stage's to write; it takes this over once it offers the call.
-  c.recordSnapshot = nullptr;
+  c.recordSnapshot = [] {
+    if (StageController::HasInstance()) StageController::Instance()->WritePauseData();
+  };
   return c;
 }
 

@@ -22,7 +22,6 @@
 #include "game/stage/StagePlayerLink.h"
 #include "game/stage/TargetMarker.h"
 #include "game/stage/StageRunSummary.h"
-#include "game/skill/SkillGetDialog.h"
 #include "game/ui/hud/StageUI.h"
 
 namespace pomra {
@@ -50,14 +49,10 @@ void StageController::Start() {
   Change(State::Initialize);
 }
 
-void StageController::LateUpdate() {
-  // Every skill offer shown goes into the run's record, once per dialog.
-  if (!StageUI::HasInstance()) return;
-  SkillGetDialog* dialog = StageUI::Instance()->CurrentSkillGetDialog();
-  if (!dialog || _lastOfferDialog.get() == dialog->gameObject()) return;
-  _lastOfferDialog = dialog->gameObject();
+void StageController::RecordOffer(std::span<const SkillType> offers) {
   std::vector<std::string> names;
-  for (SkillType s : dialog->Offers()) names.emplace_back(ToString(s));
+  names.reserve(offers.size());
+  for (SkillType s : offers) names.emplace_back(ToString(s));
   _impl->record.offers.push_back(std::move(names));
 }
 

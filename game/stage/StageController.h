@@ -169,7 +169,8 @@ class StageController : public MonoSingleton<StageController> {
   void KeepRunSummary() const;
   // Writes the snapshot (a checkpoint floor starting, a skill chosen on one).
   void WritePauseData();
-  void LateUpdate() override;
+  // A skill draw was put on screen with these offers (the summary lists them all, in order).
+  void RecordOffer(std::span<const SkillType> offers);
 
  protected:
   void OnFinal() override;
@@ -218,7 +219,6 @@ class StageController : public MonoSingleton<StageController> {
   EnemyBase* _healCarrier = nullptr;
   int32_t _floorsCleared = 0;
   int32_t _killsBefore = 0;
-  engine::Ref<engine::GameObject> _lastOfferDialog;  // the skill draw whose offers were recorded
 };
 
 }  // namespace pomra

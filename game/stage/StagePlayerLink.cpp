@@ -48,6 +48,8 @@ std::vector<std::pair<SkillType, int32_t>> StagePlayerLink::Skills(const PlayerC
   return out;
 }
 
+std::vector<SkillType> StagePlayerLink::GetedSkillList(const PlayerController* p) { return p->GetedSkillList(); }
+
 void StagePlayerLink::DressParts(const PlayerController* p, int32_t& hair, int32_t& top, int32_t& bottom,
                                  int32_t& gun) {
   hair = p->GetPartsId(ModelParts::Hair);

@@ -47,6 +47,8 @@ struct StagePlayerLink {
   static int32_t Level(const PlayerController* p);
   // Skills held, with their levels, in acquisition order.
   static std::vector<std::pair<SkillType, int32_t>> Skills(const PlayerController* p);
+  // Every skill taken, once per level, then a heal per heal taken (the result's list).
+  static std::vector<SkillType> GetedSkillList(const PlayerController* p);
   // Hair, top, bottom and gun parts worn.
   static void DressParts(const PlayerController* p, int32_t& hair, int32_t& top, int32_t& bottom, int32_t& gun);
   // Fills the heroine's part of a snapshot.

@@ -14,9 +14,11 @@
 #include "game/stage/StageEnemyLink.h"
 #include "game/stage/StagePlayerLink.h"
 #include "game/stage/StageSceneInfo.h"
+#include "game/ui/home/Story.h"
 #include "game/ui/kit/CommonUI.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/hud/HPBar.h"
+#include "game/ui/hud/ResultDialog.h"
 #include "game/ui/hud/StageUI.h"
 #include "engine/render/CameraComponent.h"
 
@@ -346,16 +348,36 @@ engine::Routine StageController::GameOverRoutine() {
 engine::Routine StageController::ClearRoutine() {
   if (PlayerController* p = GetPlayerController()) StagePlayerLink::ChangeState(p, StagePlayerState::Clear);
   co_await engine::WaitForNextFrame{};
-  // The result dialog arrives with the HUD; until then the run closes itself
-  // the way the dialog's close would.
-  Exit(ExitState::Clear);
+  // The dialog's close leaves the run (Exit); the run itself waits for it.
+  ResultDialog* result = StageUI::HasInstance() ? StageUI::Instance()->OpenDialog<ResultDialog>() : nullptr;
+  if (!result) {
+    // Without a result to show, the player could never leave: close the run
+    // the way the dialog's close would.
+    engine::Log::Error("[stagecontroller] no result dialog; the cleared run goes home");
+    Exit(ExitState::Clear);
+    co_return;
+  }
+  const PlayerController* p = GetPlayerController();
+  result->Initialize(Chapter(), AreaId(), p ? StagePlayerLink::ClearTime(p) : 0.0f,
+                     p ? StagePlayerLink::TotalDamage(p) : 0, p ? StagePlayerLink::SameDressTypeNum(p) : 1,
+                     p ? StagePlayerLink::GetedSkillList(p) : std::vector<SkillType>{});
 }
 
 engine::Routine StageController::StoryRoutine(int32_t storyId, bool fadeOutAtEnd, bool endOnBlack) {
-  // The story view arrives with the home screens; until then a story is a
-  // page that is skipped at once, with the same bookkeeping.
   _impl->record.storiesPlayed.push_back(storyId);
-  co_return;
+  engine::Transform* root = CommonUI::HasInstance() ? CommonUI::Instance()->StoryRoot() : nullptr;
+  Story* story = root ? Story::Create(storyId, root, fadeOutAtEnd, endOnBlack) : nullptr;
+  if (!story) {
+    // Nothing to show it on: the run goes on as if it had been read.
+    engine::Log::Error("[stagecontroller] story " + std::to_string(storyId) + " cannot be shown");
+    co_return;
+  }
+  auto finished = std::make_shared<bool>(false);
+  engine::Ref<Story> view = story;
+  story->StartStory([finished] { *finished = true; });
+  // A view destroyed from outside never calls back; the run must not wait on it.
+  engine::WaitUntil read{[finished, view] { return *finished || !view.get(); }};
+  co_await read;
 }
 
 engine::Routine StageController::EndingRoutine(std::function<void()> onFinish) {

@@ -52,6 +52,10 @@ void ResultDialog::Initialize(int chapter, int area, float clearTime, int totalD
     if (t->_valueText) t->_valueText->text = "エリア" + std::to_string(chapter) + "-" + std::to_string(area);
 
   const MasterAreaMissionEntity* mission = MasterDataManager::Instance()->areaMission.Get(chapter, area);
+  // The tutorial needs no row: every measure of chapter 0 rates S whatever a
+  // row would hold, as its stored clear does, and there is no bonus to show.
+  const MasterAreaMissionEntity tutorialRow;
+  if (!mission && chapter == 0) mission = &tutorialRow;
   ClearRank timeRank = ClearRank::None, damageRank = ClearRank::None;
   const ClearRank dressRank = MasterAreaMissionEntity::GetDressRank(dress, chapter);
   int bonus = 0;

@@ -1,6 +1,7 @@
 #include "game/ui/hud/StageUI.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/enemy/EnemyBase.h"
 #include "game/frame/Utils.h"
 #include "game/player/PlayerController.h"
 #include "game/skill/SkillGetDialog.h"
@@ -53,10 +54,14 @@ void StageUI::OpenSkillDraw(bool isLevelUp, bool isAngel, bool isReset) {
     if (StageUI::HasInstance()) StageUI::Instance()->SkillReset();
   };
   const int resetNum = isAngel ? 0 : player->SkillResetNum;
-  _skillGetDialog = SkillGetDialog::Open(offers, onSelect, onAdComplete, resetNum, isLevelUp);
+  SkillGetDialog* draw = SkillGetDialog::Open(offers, onSelect, onAdComplete, resetNum, isLevelUp);
+  _skillGetDialog = draw;
+  if (draw && StageController::HasInstance()) StageController::Instance()->RecordOffer(draw->Offers());
 }
 
-// The enemies' own type arrives with them; until then boss floors pass their holders.
-void StageUI::SetBossList(const std::vector<EnemyBase*>& list) {}
+void StageUI::SetBossList(const std::vector<EnemyBase*>& list) {
+  std::vector<IHPHolder*> holders(list.begin(), list.end());
+  SetBossList(holders);
+}
 
 }  // namespace pomra

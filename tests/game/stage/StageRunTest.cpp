@@ -3,21 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/World.h"
 #include "game/data/SaveDataManager.h"
 #include "game/frame/PomraRandom.h"
 #include "game/frame/SceneManager.h"
+#include "game/skill/SkillGetDialog.h"
 #include "game/stage/GoalObject.h"
 #include "game/stage/StageController.h"
 #include "game/stage/StageObject.h"
 #include "game/stage/StageRunRecord.h"
 #include "game/stage/StageRunSummary.h"
 #include "game/stage/StageSceneInfo.h"
+#include "game/ui/home/Story.h"
+#include "game/ui/hud/ResultDialog.h"
 #include "tests/game/GameUiFixture.h"
 
 namespace pomra {
@@ -30,7 +35,8 @@ class StageRunTest : public testing::GameUiTest {
     WriteResource("Scenes/StageTest.json",
                   R"({"name": "StageTest", "objects": [
                        {"name": "StageController", "components": [{"type": "StageController", "_playerController": "#Player"}]},
-                       {"name": "Player"}]})");
+                       {"name": "Player"},
+                       {"name": "StageUI", "template": "Prefabs/UI/StageUI"}]})");
     for (int floor = 1; floor <= 4; ++floor) {
       const std::string name = "stg000_001_00" + std::to_string(floor);
       WriteResource("Scenes/" + name + ".json",
@@ -54,7 +60,8 @@ class StageRunTest : public testing::GameUiTest {
 
   // Frames until the run has left its scene (or `seconds` have passed),
   // keeping the run's record as it last stood; calls `each` every frame
-  // the stage exists.
+  // the stage exists. Stories are read to their end and the result is
+  // closed, as a player would, unless the test says otherwise.
   template <class Fn>
   void RunUntilLeft(double seconds, Fn&& each) {
     bool seen = false;
@@ -65,6 +72,10 @@ class StageRunTest : public testing::GameUiTest {
         StageController* s = StageController::Instance();
         record = s->Record();
         each(s);
+        if (readStories)
+          if (Story* story = engine::World::Get().FindObjectOfType<Story>()) story->Next();
+        if (closeResult)
+          if (ResultDialog* result = engine::World::Get().FindObjectOfType<ResultDialog>()) result->Close();
         // Into the open goal, as the heroine would walk.
         if (s->CurrentState() == StageController::State::Playing && s->IsGoalStage() && s->CurrentStageObject())
           if (GoalObject* goal = s->CurrentStageObject()->Goal())
@@ -79,6 +90,8 @@ class StageRunTest : public testing::GameUiTest {
   }
 
   StageRunRecord record;
+  bool readStories = true;
+  bool closeResult = true;
 };
 
 TEST_F(StageRunTest, FloorsWithoutEnemiesAreClearedAtOnceAndTheTutorialEndsAtHome) {
@@ -128,6 +141,97 @@ INSTANTIATE_TEST_SUITE_P(Cases, StageStorySetting,
                                            StoryCase{"ReadStorySkippedWithSettingOff", false, true, false},
                                            StoryCase{"ReadStoryPlaysWithSettingOn", true, true, true}),
                          [](const ::testing::TestParamInfo<StoryCase>& p) { return std::string(p.param.name); });
+
+TEST_F(StageRunTest, AStoryHoldsTheFloorChangeUntilItIsReadAndFadesOnlyWhereAsked) {
+  readStories = false;
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  // Frames each story's view stayed up after the tap that finished it.
+  std::map<int32_t, int> lingered;
+  int32_t ending = 0;
+  int sinceTap = 0;
+  bool playedUnderAStory = false;
+  RunUntilLeft(30, [&](StageController* s) {
+    Story* story = engine::World::Get().FindObjectOfType<Story>();
+    if (story) {
+      playedUnderAStory = playedUnderAStory || s->CurrentState() == StageController::State::Playing;
+      ++sinceTap;
+      if (!story->IsFinished()) {
+        story->Next();
+        if (story->IsFinished()) ending = record.storiesPlayed.back(), sinceTap = 0;
+      }
+    } else if (ending) {
+      lingered[ending] = sinceTap;
+      ending = 0;
+    }
+  });
+  EXPECT_FALSE(playedUnderAStory);
+  ASSERT_EQ(lingered.size(), 2u);
+  // The opening fades its last page out (0.3 s); the boss floor's closing
+  // story goes at the tap.
+  EXPECT_GE(lingered[1201], 8);
+  EXPECT_LE(lingered[1001], 1);
+  EXPECT_EQ(KeptStageRunSummary().result, "clear");
+}
+
+TEST_F(StageRunTest, AClearedRunWaitsAtTheResultAndItsCloseGoesHome) {
+  ClearTutorial();
+  closeResult = false;
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  ResultDialog* shown = nullptr;
+  RunUntilLeft(25, [&](StageController* s) {
+    if (!shown) shown = engine::World::Get().FindObjectOfType<ResultDialog>();
+    if (shown) {
+      EXPECT_EQ(s->CurrentState(), StageController::State::Clear);
+    }
+  });
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(StageController::HasInstance());  // nothing but the close leaves
+  EXPECT_EQ(shown->TotalRank(), ClearRank::S);
+  EXPECT_EQ(shown->LitStars(), 3);
+  shown->Close();
+  RunSeconds(1.0);
+  EXPECT_EQ(GameSummaryScene(), "Home");
+  EXPECT_EQ(KeptStageRunSummary().result, "clear");
+}
+
+struct ChoiceCase {
+  const char* name;
+  int32_t floor;
+  bool snapshot;
+  int32_t snapshotFloor;
+};
+
+class StageSkillChoice : public StageRunTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+// Floors 1 and 2 of the tutorial are ordinary, floor 3 a checkpoint.
+TEST_P(StageSkillChoice, OnACheckpointFloorWritesTheSnapshotAfterTheChoice) {
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  bool chosen = false;
+  SaveStagePauseData after;
+  RunUntilLeft(20, [&](StageController* s) {
+    if (chosen || StageController::Floor() != GetParam().floor || !s->IsGoalStage() ||
+        s->CurrentState() != StageController::State::Playing)
+      return;
+    chosen = true;
+    Save().StagePause.Clear();
+    SkillGetDialog* draw = SkillGetDialog::Open({SkillType::MultiShot, SkillType::Shield, SkillType::HpBoost},
+                                                [](SkillType) {}, nullptr, 0, true);
+    ASSERT_NE(draw, nullptr);
+    draw->Decide();
+    after = Save().StagePause;
+  });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(after.IsPaused(), GetParam().snapshot);
+  // Her enemies are down and the goal is open: a resume starts on the next floor.
+  if (GetParam().snapshot) {
+    EXPECT_EQ(after.Floor, GetParam().snapshotFloor);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageSkillChoice,
+                         ::testing::Values(ChoiceCase{"OrdinaryFloorWritesNothing", 2, false, 0},
+                                           ChoiceCase{"CheckpointNamesTheNextFloor", 3, true, 4}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& p) { return std::string(p.param.name); });
 
 struct ExitCase {
   const char* name;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/frame/UpdateManager.h"
 #include "game/skill/SkillGetDialog.h"
@@ -52,6 +53,17 @@ TEST_F(HudTest, TheClearDialogsButtonComesAfterThreeSecondsEvenWithTimeStopped) 
   RunSeconds(0.2);
   EXPECT_TRUE(d->IsButtonShown());
   engine::Time::set_timeScale(1);
+}
+
+TEST_F(HudTest, TheTutorialsResultRatesEveryMeasureSWithoutAMissionRow) {
+  engine::LogCapture log;
+  ResultDialog* result = _ui->OpenDialog<ResultDialog>();
+  ASSERT_NE(result, nullptr);
+  // Slow, hurt and in mismatched clothes: the tutorial still rates S, as its stored clear does.
+  result->Initialize(0, 1, 5000, 9999, 1, {});
+  EXPECT_EQ(result->TotalRank(), ClearRank::S);
+  EXPECT_EQ(result->LitStars(), 3);
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST_F(HudTest, AStoryTakesOneTapPerPageAndAFadingEndWaitsForTheFade) {

@@ -22,6 +22,7 @@ float EnemyBullet::SpeedRate() {
 
 void EnemyBullet::Initialize() {
   Bullet::Initialize();
+  _templateSpeed = _speed;
   auto onHit = [this](engine::GameObject* obj) {
     if (_isAlive) OnHit(obj);
   };
@@ -46,7 +47,9 @@ void EnemyBullet::OnPop() {
   Bullet::OnPop();
   _breakTimer = 0;
   _aliveTime = ALLIVE_TIME;
-  SetSpeed(_speed);
+  // The slow-down applies once to the template's speed: re-applied to the
+  // speed the last shot left behind it would compound with every reuse.
+  SetSpeed(_templateSpeed);
 }
 
 void EnemyBullet::SetBulletType(BulletType type) {
@@ -136,8 +139,9 @@ void EnemyBullet::Init() {
   gameObject()->SetActive(false);
 }
 
+// The enemy set the speed, slowed, before it fired; slowing it again here
+// would make a homing shot steer at the square of the rate.
 void EnemyBullet::RegisterUpdateManager() {
-  SetSpeed(_speed);
   RegistManager();
   SetBodyVelocity(engine::Vector3::zero());
   gameObject()->SetActive(true);
@@ -158,7 +162,5 @@ void EnemyBullet::OwnedFinish() {
   if (engine::GameObject* fx = _breakEffect.get()) fx->SetActive(false);
   UnRegisterManager();
 }
-
-
 
 }  // namespace pomra

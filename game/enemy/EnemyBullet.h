@@ -66,6 +66,7 @@ class EnemyBullet : public Bullet {
   engine::Ref<EnemyBase> _owner;
   float _aliveTime = ALLIVE_TIME;
   float _breakTimer = 0;
+  float _templateSpeed = 0;  // units/s the template gives, before any slow-down
 };
 
 }  // namespace pomra

@@ -17,7 +17,8 @@ void StageCameraController::Serialize(engine::Archive& ar) {
       "_criticalShake", _criticalShake)("_sunShaft", _sunShaft)("_playerDistance", _playerDistance)("_angle", _angle)(
       "_cameraRotateX", _cameraRotateX)("_clearPlayerDistance", _clearPlayerDistance)("_clearAngle", _clearAngle)(
       "_clearCameraRotateX", _clearCameraRotateX)("_clearCameraDuration", _clearCameraDuration)("_clearAnimCurve",
-                                                                                                  _clearAnimCurve);
+                                                                                                  _clearAnimCurve)(
+      "_horizontalFieldOfView", _horizontalFieldOfView);
 }
 
 void StageCameraController::Initialize(int32_t chapterId, engine::Transform* chara) {
@@ -57,6 +58,11 @@ engine::Vector3 StageCameraController::RootPosition(engine::Vector3 chara, float
   return {chara.x, distance * std::sin(theta), chara.z - distance * std::cos(theta)};
 }
 
+float StageCameraController::VerticalFieldOfView(float horizontalDegrees, float aspect) {
+  const float halfWidth = std::tan(horizontalDegrees * 0.5f * 3.1415927f / 180.0f);
+  return 2.0f * std::atan(halfWidth / (aspect > 1e-4f ? aspect : 1e-4f)) * 180.0f / 3.1415927f;
+}
+
 bool StageCameraController::IsHoldClearBlend() const {
   if (StageController::HasInstance() && StageController::Instance()->IsStoryPlaying()) return true;
   if (!StageUI::HasInstance()) return false;
@@ -83,6 +89,7 @@ void StageCameraController::LateUpdate() {
   if (!chara || !root) return;
   root->transform()->set_position(RootPosition(chara->position(), pose.distance, pose.angle));
   if (engine::Camera* cam = _mainCamera.get()) {
+    if (_horizontalFieldOfView > 0) cam->fieldOfView = VerticalFieldOfView(_horizontalFieldOfView, cam->aspect());
     engine::Vector3 e = cam->transform()->localEulerAngles();
     cam->transform()->set_localEulerAngles({pose.rotateX, e.y, e.z});
   }

@@ -54,6 +54,9 @@ class StageCameraController : public engine::Behaviour {
   Pose CurrentPose() const { return _pose; }
   // The root's place for a pose, from the heroine's position.
   static engine::Vector3 RootPosition(engine::Vector3 chara, float distance, float angleDegrees);
+  // The vertical field of view (what our projection takes) that spans
+  // `horizontalDegrees` across a frame of width / height `aspect`.
+  static float VerticalFieldOfView(float horizontalDegrees, float aspect);
 
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<engine::GameObject> _cameraRoot;
@@ -68,6 +71,11 @@ class StageCameraController : public engine::Behaviour {
   float _clearCameraRotateX = 32.5f;
   float _clearCameraDuration = 1;
   engine::AnimationCurve _clearAnimCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  // Degrees the frame spans across. Phones differ in height, not in how
+  // wide a floor must look, so a portrait frame is fitted by its width: a
+  // taller screen sees more of the floor ahead instead of losing its walls.
+  // 0 keeps the camera's own (vertical) field of view.
+  float _horizontalFieldOfView = 0;
 
  private:
   // A story, a pending level-up or an open skill draw holds the clear blend:

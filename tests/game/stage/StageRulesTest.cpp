@@ -38,5 +38,26 @@ TEST(StageCameraPose, DefaultRootSitsBehindAndAboveTheHeroine) {
   EXPECT_NEAR(p.z, 3.0f - 13.595f, 1e-3f);
 }
 
+struct FieldOfViewCase {
+  const char* name;
+  float horizontal;
+  float aspect;
+  float vertical;
+};
+
+class StageCameraFieldOfView : public ::testing::TestWithParam<FieldOfViewCase> {};
+
+TEST_P(StageCameraFieldOfView, SpansTheWidthWhateverTheHeight) {
+  EXPECT_NEAR(StageCameraController::VerticalFieldOfView(GetParam().horizontal, GetParam().aspect),
+              GetParam().vertical, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, StageCameraFieldOfView,
+                         ::testing::Values(FieldOfViewCase{"Square", 60, 1, 60},
+                                           FieldOfViewCase{"Portrait", 24, 9.0f / 16.0f, 41.40f},
+                                           FieldOfViewCase{"TallerSeesMoreAhead", 24, 9.0f / 19.5f, 49.46f},
+                                           FieldOfViewCase{"Landscape", 60, 16.0f / 9.0f, 35.98f}),
+                         [](const ::testing::TestParamInfo<FieldOfViewCase>& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace pomra

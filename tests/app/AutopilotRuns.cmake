@@ -33,6 +33,37 @@ if(owned EQUAL 0)
   message(FATAL_ERROR "no talent bought: ${out}")
 endif()
 
+# The last run's summary lists every skill draw shown, three names each, and
+# every skill she ended with was among them.
+string(JSON offers GET "${out}" offers)
+string(JSON draws LENGTH "${offers}")
+if(draws EQUAL 0)
+  message(FATAL_ERROR "no skill offers in the summary: ${out}")
+endif()
+set(offered "")
+math(EXPR last "${draws} - 1")
+foreach(i RANGE ${last})
+  string(JSON names LENGTH "${offers}" ${i})
+  if(NOT names EQUAL 3)
+    message(FATAL_ERROR "offer ${i} does not hold three skills: ${offers}")
+  endif()
+  foreach(j RANGE 2)
+    string(JSON name GET "${offers}" ${i} ${j})
+    list(APPEND offered ${name})
+  endforeach()
+endforeach()
+string(JSON held LENGTH "${out}" skills)
+if(held GREATER 0)
+  math(EXPR last "${held} - 1")
+  foreach(i RANGE ${last})
+    string(JSON skill MEMBER "${out}" skills ${i})
+    list(FIND offered "${skill}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${skill} is held but was never offered: ${offers}")
+    endif()
+  endforeach()
+endif()
+
 # After a restart the save still holds the clears and the talents.
 execute_process(
   COMMAND ${POMRA} --assets ${ASSETS} --headless --autopilot --scene Home --frames 2 --data-dir ${dir}/data --summary -

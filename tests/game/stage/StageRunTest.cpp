@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,19 +38,26 @@ class StageRunTest : public testing::GameUiTest {
                        {"name": "StageController", "components": [{"type": "StageController", "_playerController": "#Player"}]},
                        {"name": "Player"},
                        {"name": "StageUI", "template": "Prefabs/UI/StageUI"}]})");
-    for (int floor = 1; floor <= 4; ++floor) {
-      const std::string name = "stg000_001_00" + std::to_string(floor);
-      WriteResource("Scenes/" + name + ".json",
-                    R"({"name": ")" + name + R"(", "objects": [{"name": "StageObject",
-                       "components": [{"type": "StageObject", "_playerPosition": "#Start", "_enemyRoot": "#EnemyRoot", "_goal": "#Goal"}],
-                       "children": [{"name": "Start"}, {"name": "EnemyRoot"}, {"name": "Goal", "position": [0, 0, 5], "components": [{"type": "GoalObject"}]}]}]})");
-    }
+    for (int floor = 1; floor <= 4; ++floor) WriteFloor(0, 1, floor);
+    // The last floors of an ordinary area and of the one that ends the story.
+    WriteFloor(1, 1, 6);
+    WriteFloor(3, 3, 10);
     WriteResource("Scenes/Before.json", R"({"name": "Before", "objects": [{"name": "Nothing"}]})");
     ASSERT_TRUE(engine::Scenes::LoadNow("Before"));
     engine::Application::Frame();
   }
 
   bool WithSounds() const override { return false; }
+
+  // An empty floor: a start, no enemies and a goal five metres ahead.
+  void WriteFloor(int chapter, int area, int stageId) {
+    char name[32];
+    std::snprintf(name, sizeof name, "stg%03d_%03d_%03d", chapter, area, stageId);
+    WriteResource(std::string("Scenes/") + name + ".json",
+                  R"({"name": ")" + std::string(name) + R"(", "objects": [{"name": "StageObject",
+                     "components": [{"type": "StageObject", "_playerPosition": "#Start", "_enemyRoot": "#EnemyRoot", "_goal": "#Goal"}],
+                     "children": [{"name": "Start"}, {"name": "EnemyRoot"}, {"name": "Goal", "position": [0, 0, 5], "components": [{"type": "GoalObject"}]}]}]})");
+  }
 
   SaveData& Save() { return SaveDataManager::Data(); }
   void ClearTutorial() { Save().StageClear.Update(0, 1, 4, ClearRank::S); }
@@ -238,6 +246,8 @@ struct ExitCase {
   int counterBefore;
   int counterAfter;
   bool throughAd;
+  StageController::ExitState how = StageController::ExitState::Retire;
+  const char* result = "retire";
 };
 
 class StageExitCounter : public StageRunTest, public ::testing::WithParamInterface<ExitCase> {};
@@ -250,21 +260,51 @@ TEST_P(StageExitCounter, EveryThirdRetirementShowsTheVideo) {
   RunUntilLeft(10, [&](StageController* s) {
     if (!left && s->CurrentState() == StageController::State::Playing) {
       left = true;
-      s->Exit(StageController::ExitState::Retire);
+      s->Exit(GetParam().how);
     }
   });
   ASSERT_TRUE(left);
   EXPECT_EQ(Save().User.ExitAdCounter, GetParam().counterAfter);
   EXPECT_EQ(record.wentThroughAd, GetParam().throughAd);
-  EXPECT_EQ(KeptStageRunSummary().result, "retire");
+  EXPECT_EQ(KeptStageRunSummary().result, GetParam().result);
   RunSeconds(1.0);
   EXPECT_EQ(GameSummaryScene(), "Home");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageExitCounter,
                          ::testing::Values(ExitCase{"First", 0, 1, false}, ExitCase{"Second", 1, 2, false},
-                                           ExitCase{"Third", 2, 0, true}),
+                                           ExitCase{"Third", 2, 0, true},
+                                           ExitCase{"AGameOverCountsToo", 2, 0, true, StageController::ExitState::GameOver,
+                                                    "gameover"}),
                          [](const ::testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.name); });
+
+struct ClearExitCase {
+  const char* name;
+  int32_t chapter, area, lastFloor;
+  bool throughAd;
+  bool ending;
+};
+
+class StageClearExit : public StageRunTest, public ::testing::WithParamInterface<ClearExitCase> {};
+
+TEST_P(StageClearExit, GoesHomeTheWayItsAreaAsks) {
+  ClearTutorial();
+  const ClearExitCase& c = GetParam();
+  Start(std::make_shared<StageSceneInfo>(c.chapter, c.area, c.lastFloor));
+  RunUntilLeft(30);
+  EXPECT_EQ(KeptStageRunSummary().result, "clear");
+  EXPECT_EQ(record.wentThroughAd, c.throughAd);
+  const auto& played = record.storiesPlayed;
+  EXPECT_EQ(std::count(played.begin(), played.end(), 1202), c.ending ? 1 : 0);
+  RunSeconds(1.0);
+  EXPECT_EQ(GameSummaryScene(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageClearExit,
+                         ::testing::Values(ClearExitCase{"TheTutorialGoesStraightHome", 0, 1, 4, false, false},
+                                           ClearExitCase{"AnAreaGoesThroughTheVideo", 1, 1, 6, true, false},
+                                           ClearExitCase{"TheLastAreaPlaysTheEndingInstead", 3, 3, 10, false, true}),
+                         [](const ::testing::TestParamInfo<ClearExitCase>& p) { return std::string(p.param.name); });
 
 TEST_F(StageRunTest, LeavingBeforeTheTutorialIsClearedGoesToTheTitle) {
   Start(std::make_shared<StageSceneInfo>(0, 1, 1));

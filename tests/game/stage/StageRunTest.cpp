@@ -15,6 +15,7 @@
 #include "game/data/SaveDataManager.h"
 #include "game/frame/PomraRandom.h"
 #include "game/frame/SceneManager.h"
+#include "game/player/PlayerController.h"
 #include "game/skill/SkillGetDialog.h"
 #include "game/stage/GoalObject.h"
 #include "game/stage/StageController.h"
@@ -23,6 +24,7 @@
 #include "game/stage/StageRunSummary.h"
 #include "game/stage/StageSceneInfo.h"
 #include "game/ui/home/Story.h"
+#include "game/ui/hud/GameOverDialog.h"
 #include "game/ui/hud/ResultDialog.h"
 #include "tests/game/GameUiFixture.h"
 
@@ -277,6 +279,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, StageExitCounter,
                                            ExitCase{"AGameOverCountsToo", 2, 0, true, StageController::ExitState::GameOver,
                                                     "gameover"}),
                          [](const ::testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.name); });
+
+TEST_F(StageRunTest, AtZeroHitPointsTheGameOverDialogLeavesTheRun) {
+  ClearTutorial();
+  WriteResource("Scenes/StageHeroine.json",
+                R"({"name": "StageHeroine", "objects": [
+                     {"name": "StageController", "components": [{"type": "StageController", "_playerController": "#Player"}]},
+                     {"name": "Player", "template": "Prefabs/Player/Player"},
+                     {"name": "StageUI", "template": "Prefabs/UI/StageUI"}]})");
+  Save().StagePause.Chapter = 0;  // a snapshot the game over must drop
+  SceneManager::Instance()->ChangeScene("StageHeroine", std::make_shared<StageSceneInfo>(0, 1, 2));
+  GameOverDialog* shown = nullptr;
+  bool struck = false;
+  RunUntilLeft(20, [&](StageController* s) {
+    PlayerController* heroine = s->GetPlayerController();
+    ASSERT_NE(heroine, nullptr);
+    if (!struck && s->CurrentState() == StageController::State::Playing) {
+      struck = true;
+      heroine->OnDamage(heroine->MaxHp() * 10, {}, false, nullptr, true);
+    }
+    if (!shown && (shown = engine::World::Get().FindObjectOfType<GameOverDialog>())) {
+      EXPECT_EQ(s->CurrentState(), StageController::State::GameOver);
+      EXPECT_FALSE(Save().StagePause.IsPaused());
+      shown->Retire();
+    }
+  });
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(KeptStageRunSummary().result, "gameover");
+  RunSeconds(1.0);
+  EXPECT_EQ(GameSummaryScene(), "Home");
+}
+
+struct QuitCase {
+  const char* name;
+  StageController::State at;
+  int counterAfter;
+};
+
+class StageQuit : public StageRunTest, public ::testing::WithParamInterface<QuitCase> {};
+
+// A phone that kills the game mid-run counts like a retirement; once the
+// area is cleared it does not.
+TEST_P(StageQuit, CountsTowardsTheExitVideoUnlessTheAreaIsCleared) {
+  ClearTutorial();
+  Save().User.ExitAdCounter = 1;
+  closeResult = false;
+  Start(std::make_shared<StageSceneInfo>(0, 1, 1));
+  bool quit = false;
+  RunUntilLeft(20, [&](StageController* s) {
+    if (quit || s->CurrentState() != GetParam().at) return;
+    quit = true;
+    engine::Application::Quit();
+  });
+  ASSERT_TRUE(quit);
+  EXPECT_EQ(Save().User.ExitAdCounter, GetParam().counterAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageQuit,
+                         ::testing::Values(QuitCase{"WhilePlaying", StageController::State::Playing, 2},
+                                           QuitCase{"AtTheResult", StageController::State::Clear, 1}),
+                         [](const ::testing::TestParamInfo<QuitCase>& p) { return std::string(p.param.name); });
 
 struct ClearExitCase {
   const char* name;

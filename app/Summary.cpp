@@ -67,10 +67,15 @@ std::string MakeSummary(int64_t frames) {
     s.talents = Autopilot::TalentCounts();
   }
   if (const StageRunSummary& run = CurrentStageRunSummary(); run.started) s.run = run;
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(GameStateHash(w.StateHash())));
-  s.stateHash = hex;
+  s.stateHash = MakeStateHash();
   return engine::WriteJson(s);
+}
+
+std::string MakeStateHash() {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx",
+                static_cast<unsigned long long>(GameStateHash(engine::World::Get().StateHash())));
+  return hex;
 }
 
 }  // namespace pomra::app

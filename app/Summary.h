@@ -7,5 +7,7 @@
 namespace pomra::app {
 
 std::string MakeSummary(int64_t frames);
+// The summary's "stateHash": 16 hex digits.
+std::string MakeStateHash();
 
 }  // namespace pomra::app

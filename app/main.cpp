@@ -11,7 +11,11 @@
 #include <optional>
 #include <thread>
 
+#include "app/AppOptions.h"
 #include "app/EngineSetup.h"
+#include "app/Recorder.h"
+#include "app/Recording.h"
+#include "app/ReplayFile.h"
 #include "app/RunOptions.h"
 #include "app/Resolution.h"
 #include "app/StartChecks.h"
@@ -22,43 +26,23 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/ads/AdService.h"
 #include "game/data/AssetChecker.h"
 #include "game/frame/GameInitialize.h"
 #include "game/frame/Utils.h"
+#include "game/stage/StageController.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct Options {
-  bool headless = false;
-  int64_t frames = -1;
-  std::optional<int64_t> seed;
-  std::optional<std::string> dataDir;
-  std::string logFile;
-  std::string summary;
-  std::string assets;
-  std::string generated;
-  std::string firstScene = "Title";
-  bool checkAssets = false;
-  std::string screenshotDir;
-  int screenshotEvery = 1;
-  std::string inputFile;
-  bool autopilot = false;
-  int runs = 0;
-  std::string ads;
-  pomra::app::Resolution resolution;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
+  pomra::app::AppOptions o;
   CLI::App cli{"pomra: a 3D action game for phones, in portrait."};
   cli.add_flag("--headless", o.headless, "no window, GPU or sound device; simulated clock");
   cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
@@ -91,6 +75,9 @@ int main(int argc, char** argv) {
          },
          "draw every frame at WIDTHxHEIGHT or a width (540x960, 1080x1920, 540), any scene")
       ->type_name("SIZE");
+  cli.add_option("--record", o.recordFile, "write the seeds, options, frame steps and input to FILE, to replay the run");
+  cli.add_option("--replay", o.replayFile, "play a recording back headless, to the same end and summary");
+  cli.add_flag("--uneven-frames", o.unevenFrames, "with --headless: frame steps that vary as a window's do");
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   pomra::app::RunOptions run;
   pomra::app::AddRunOptions(cli, run);
@@ -99,6 +86,26 @@ int main(int argc, char** argv) {
 
   if (verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
   if (!o.logFile.empty()) engine::Log::OpenFile(o.logFile);
+  std::optional<pomra::app::ReplayFile> replay;
+  if (!o.replayFile.empty()) {
+    std::string problem = pomra::app::ReplayConflicts(cli);
+    pomra::app::ReplayLoad load;
+    if (problem.empty()) load = pomra::app::LoadReplay(o.replayFile);
+    if (problem.empty() && !load.file) problem = load.error;
+    if (!problem.empty()) {
+      std::cerr << "pomra: " << problem << "\n";
+      return 2;
+    }
+    replay = std::move(load.file);
+    pomra::app::ApplyRecordStart(replay->start, o, run);
+    if (replay->version.game != POMRA_VERSION)
+      engine::Log::Warning("recorded by pomra " + replay->version.game + ", played by " POMRA_VERSION
+                           ": it may go another way");
+  }
+  if (o.unevenFrames && !o.headless) {
+    std::cerr << "pomra: --uneven-frames needs --headless (a window's frames are uneven of themselves)\n";
+    return 2;
+  }
   const std::string assets = pomra::app::FindAssets(o.assets, argv[0]);
   const std::string generated = pomra::app::FindGenerated(o.generated, argv[0]);
   engine::Resources::SetRoots({assets, generated});
@@ -111,15 +118,50 @@ int main(int argc, char** argv) {
     std::cerr << "pomra: " << problem << "\n";
     return 2;
   }
+  pomra::app::TemporaryFolder replayFolder;  // a replay's own save folder, unless --data-dir names one
+  if (replay) {
+    if (std::string problem = pomra::app::PrepareReplaySave(replay->start, o, replayFolder.path); !problem.empty()) {
+      std::cerr << "pomra: " << problem << "\n";
+      return 2;
+    }
+  }
   engine::Preferences::Open(o.dataDir ? *o.dataDir : engine::Preferences::DefaultFolder());
+  pomra::app::Recorder recorder;
+  if (!o.recordFile.empty()) {
+    // A replay needs the very seed: without --seed the clock's reading is
+    // taken once and the run goes on as if it had been given.
+    if (!o.seed) o.seed = pomra::Utils::GetUnixTimeStamp();
+  }
   pomra::Utils::SetClockSeed(o.seed);
-  // Screenshots run the same simulated clock as headless runs.
-  const bool simulated = o.headless || !o.screenshotDir.empty();
+  pomra::StageController::SetCarrierSeed(o.seed);
+  // Screenshots run the same simulated clock as headless runs; a replay and
+  // uneven frames give each frame's step themselves.
+  const bool stepsGiven = replay.has_value() || o.unevenFrames;
+  const bool simulated = (o.headless || !o.screenshotDir.empty()) && !stepsGiven;
   engine::Application::SetSimulatedClock(simulated);
 
   pomra::app::SetupOptions setup{o.headless,  o.screenshotDir,      o.screenshotEvery,
                                  o.inputFile, o.resolution.width, o.resolution.height};
   if (!pomra::app::SetupEngine(setup)) return 1;
+  if (!o.recordFile.empty()) {
+    pomra::app::RecordStart start = pomra::app::MakeRecordStart(o, run);
+    start.save = engine::ReadFile(engine::Preferences::Get().folder() + "/prefs.json").value_or("");
+    // The window has told the screen its size by now.
+    start.screenWidth = engine::Screen::width();
+    start.screenHeight = engine::Screen::height();
+    if (std::string problem = recorder.Open(o.recordFile, start); !problem.empty()) {
+      std::cerr << "pomra: " << problem << "\n";
+      return 2;
+    }
+  }
+  if (replay) {
+    // The recorded pixels mean the same points only on a screen of the same size.
+    if (replay->start.screenWidth > 0 && replay->start.screenHeight > 0)
+      engine::Screen::SetDeviceSize(replay->start.screenWidth, replay->start.screenHeight);
+    engine::Input::SetPlayback([&replay](int64_t f, std::vector<engine::InputEvent>& events) {
+      if (const engine::RecordedFrame* rf = replay->Find(f)) events = rf->events;
+    });
+  }
   if (pomra::AdService::Mode mode; pomra::AdService::ParseMode(o.ads, mode)) pomra::AdService::SetMode(mode);
   pomra::GameInitialize::Initialize();
   if (o.checkAssets) return pomra::CheckAssets(std::cout);
@@ -135,14 +177,21 @@ int main(int argc, char** argv) {
   else
     engine::Scenes::LoadNow(o.firstScene);
   if (o.autopilot) pomra::Autopilot::Install(o.runs);
+  if (recorder.IsOpen()) recorder.StartupDone();
 
   using Clock = std::chrono::steady_clock;
   const bool windowed = engine::RenderSystem::Get() && engine::RenderSystem::Get()->window();
   auto last = Clock::now();
   int64_t frame = 0;
-  while (!engine::Application::quitRequested() && (o.frames < 0 || frame < o.frames)) {
+  const int64_t replaySteps = replay ? replay->stepCount() : -1;
+  while (!engine::Application::quitRequested() && (o.frames < 0 || frame < o.frames) &&
+         (!replay || frame < replaySteps)) {
     double dt = 0;
-    if (!simulated) {
+    if (replay) {
+      dt = replay->Find(engine::Time::frameCount() + 1)->dt;
+    } else if (o.unevenFrames) {
+      dt = pomra::app::UnevenFrameStep(engine::Time::frameCount() + 1);
+    } else if (!simulated) {
       // A window paces itself when it presents; without one, sleep to the target rate.
       if (!windowed) {
         auto target = last + std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
@@ -154,13 +203,20 @@ int main(int argc, char** argv) {
     }
     engine::Application::Frame(dt);
     ++frame;
+    if (recorder.IsOpen()) recorder.FrameDone(engine::Time::frameCount(), engine::Time::unscaledDeltaTime());
     if (control.AfterFrame()) break;
   }
   engine::Application::Quit();
   // Read the run's state before the teardown below clears it.
-  const std::string summary = o.summary.empty() ? std::string() : pomra::app::MakeSummary(frame) + "\n";
+  const bool wantSummary = !o.summary.empty() || recorder.IsOpen() || replay;
+  const std::string summaryJson = wantSummary ? pomra::app::MakeSummary(frame) : std::string();
+  const std::string stateHash = wantSummary ? pomra::app::MakeStateHash() : std::string();
+  if (recorder.IsOpen()) recorder.Finish({frame, stateHash, summaryJson});
   // Objects go before the services they use, not in the order statics die.
   engine::World::Get().Reset();
+  int exitCode = 0;
+  if (replay) exitCode = pomra::app::CheckReplayEnd(*replay, frame, o.frames, stateHash, summaryJson);
+  const std::string summary = o.summary.empty() ? std::string() : summaryJson + "\n";
 
   if (o.summary == "-") {
     std::fwrite(summary.data(), 1, summary.size(), stdout);
@@ -168,5 +224,5 @@ int main(int argc, char** argv) {
     engine::Log::Error("cannot write summary " + o.summary);
     return 1;
   }
-  return 0;
+  return exitCode;
 }

@@ -16,12 +16,14 @@
 // down, origin top-left; reference coordinates are the same point on the
 // 1080 x 1920 layout the UI is authored in.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -30,8 +32,6 @@ class InputScript;
 
 inline constexpr float kReferenceWidth = 1080.0f;
 inline constexpr float kReferenceHeight = 1920.0f;
-
-enum class PointerPhase { Down, Move, Up, Stationary };
 
 struct PointerEvent {
   int pointerId = 0;  // 0 = mouse, 1.. = fingers
@@ -128,6 +128,15 @@ class Input {
   // A script whose events are delivered at each BeginFrame with the time since start.
   static void SetScript(std::shared_ptr<InputScript> script);
   static InputScript* script();
+
+  // Recording and playing back what a player did, at the one point every
+  // source's events pass: BeginFrame, as the queue becomes the frame's input.
+  // The recorder sees each frame's events (an empty list for a quiet frame)
+  // just before they are applied. With a playback set, the queue is dropped
+  // and the events it fills in are applied instead, so neither the window, a
+  // script nor the autopilot can add to a replay. Null switches either off.
+  static void SetRecorder(std::function<void(int64_t frame, const std::vector<InputEvent>& events)> recorder);
+  static void SetPlayback(std::function<void(int64_t frame, std::vector<InputEvent>& events)> playback);
 
   // Applies the queued events as this frame's input (idempotent per frame).
   static void BeginFrame();

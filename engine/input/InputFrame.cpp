@@ -193,6 +193,11 @@ void Input::BeginFrame() {
   // Events handed in while these are applied wait for the next frame.
   std::vector<RawEvent> events;
   events.swap(s.queue);
+  if (s.playback) {
+    events.clear();
+    s.playback(s.frame, events);
+  }
+  if (s.recorder) s.recorder(s.frame, events);
   for (const auto& e : events) Apply(s, e);
 }
 
@@ -234,6 +239,13 @@ int Input::AllocateFingerId() {
   while (claimed.count(id)) ++id;
   claimed.insert(id);
   return id;
+}
+
+void Input::SetRecorder(std::function<void(int64_t, const std::vector<InputEvent>&)> recorder) {
+  GetState().recorder = std::move(recorder);
+}
+void Input::SetPlayback(std::function<void(int64_t, std::vector<InputEvent>&)> playback) {
+  GetState().playback = std::move(playback);
 }
 
 void Input::SetScript(std::shared_ptr<InputScript> script) { GetState().script = std::move(script); }

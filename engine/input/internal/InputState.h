@@ -11,19 +11,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine::input_detail {
 
-struct RawEvent {
-  enum class Kind { Key, MouseButton, MouseMove, Pointer, PadButton, PadAxis, PadRemoved, Stick };
-  Kind kind = Kind::Key;
-  int code = 0;  // key, mouse button, pad button, pad axis (0 = x, 1 = y) or pointer id
-  bool down = false;
-  PointerPhase phase = PointerPhase::Down;
-  Vector2 position;  // screen pixels; the stick value for Stick
-  int pad = 0;       // controller instance
-  float value = 0;   // pad axis, -1..1
-};
+using RawEvent = InputEvent;
 
 struct PadState {
   std::array<bool, static_cast<size_t>(GamepadButton::Count)> held{};
@@ -54,6 +46,8 @@ struct State {
   int windowWidth = 0, windowHeight = 0;
   std::map<int, void*> openControllers;  // instance id -> SDL_GameController*
   std::shared_ptr<InputScript> script;
+  std::function<void(int64_t, const std::vector<RawEvent>&)> recorder;
+  std::function<void(int64_t, std::vector<RawEvent>&)> playback;
 
   // Frame side.
   int64_t frame = -1;

@@ -67,6 +67,11 @@ class Archive {
   // An asset named by its resource path.
   virtual void AssetPath(const char* name, std::string& path) { Value(name, path); }
 
+  // Reading: a member the current object must give (a table row's key: left
+  // out, it would read as its default and pass for another row's key) is
+  // reported as missing when absent. Other archives ignore it.
+  virtual void Require(const char* name) {}
+
   // Reports a content error at the current position (reading only).
   virtual void Fail(const std::string& message) {}
   // Errors reported so far (reading only).
@@ -77,6 +82,14 @@ class Archive {
 
   template <class T>
   Archive& operator()(const char* name, T& v) {
+    Visit(name, v);
+    return *this;
+  }
+
+  // A member that must be given when read: ar.Required("skillType", skillType)("name", name).
+  template <class T>
+  Archive& Required(const char* name, T& v) {
+    Require(name);
     Visit(name, v);
     return *this;
   }

@@ -35,6 +35,11 @@ void JsonReader::Fail(const std::string& message) {
   _errors.push_back(_source + ": " + (s.path.empty() ? std::string("(root)") : s.path) + ": " + message);
 }
 
+void JsonReader::Require(const char* name) {
+  const OrderedJson* node = _stack.back().node;
+  if (name && node->is_object() && node->find(name) == node->end()) FailAt(name, "missing");
+}
+
 bool JsonReader::EnterRoot(const std::string& path) {
   const OrderedJson* root = _stack.front().node;
   if (!root->is_object()) {

@@ -63,23 +63,17 @@ int MasterAreaMissionEntity::GetRankBonus(ClearRank totalRank) const {
 }
 
 const MasterAreaMissionEntity* MasterAreaMission::Get(int chapter, int area) const {
-  auto it = _dic.find({chapter, area});
-  return it == _dic.end() ? nullptr : it->second;
+  auto it = _dic.find(Key{chapter, area});
+  return it == _dic.end() ? nullptr : &List[it->second];
 }
 
 bool MasterAreaMission::CreateDic(std::vector<std::string>& errors) {
-  _dic.clear();
-  for (size_t i = 0; i < List.size(); ++i) {
-    const auto& row = List[i];
-    if (!_dic.emplace(Key(row.chapterId, row.areaId), &row).second) {
-      errors.push_back(RowError(
-          i, "chapterId",
-          "duplicate key (chapter " + std::to_string(row.chapterId) + ", area " + std::to_string(row.areaId) + ")"));
-      _dic.clear();
-      return false;
-    }
-  }
-  return true;
+  return IndexByKey(
+      "chapterId",
+      [](const MasterAreaMissionEntity& row) {
+        return Key{row.chapterId, row.areaId};
+      },
+      _dic, errors);
 }
 
 }  // namespace pomra

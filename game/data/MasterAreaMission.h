@@ -25,9 +25,10 @@ struct MasterAreaMissionEntity {
   int bonusB = 0;
 
   void Serialize(engine::Archive& ar) {
-    ar("chapterId", chapterId)("areaId", areaId)("cleartimeS", cleartimeS)("cleartimeA", cleartimeA)(
-        "cleartimeB", cleartimeB)("damageS", damageS)("damageA", damageA)("damageB", damageB)("bonusS", bonusS)(
-        "bonusA", bonusA)("bonusB", bonusB);
+    ar.Required("chapterId", chapterId)
+        .Required("areaId", areaId)("cleartimeS", cleartimeS)("cleartimeA", cleartimeA)("cleartimeB", cleartimeB)(
+            "damageS", damageS)("damageA", damageA)("damageB", damageB)("bonusS", bonusS)("bonusA", bonusA)("bonusB",
+                                                                                                            bonusB);
   }
 
   // Every measure is S in chapter 0, whatever the row holds.
@@ -43,16 +44,22 @@ struct MasterAreaMissionEntity {
 class MasterAreaMission : public MasterBase<MasterAreaMissionEntity> {
  public:
   static constexpr const char* NAME = "MasterAreaMission";
-  using Key = std::pair<int, int>;  // (chapter, area)
+  struct Key {
+    int chapter = 0, area = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+  friend std::string KeyText(const Key& key) {
+    return "(chapter " + std::to_string(key.chapter) + ", area " + std::to_string(key.area) + ")";
+  }
 
   const MasterAreaMissionEntity* Get(int chapter, int area) const;  // null when missing
-  const std::map<Key, const MasterAreaMissionEntity*>& Dictionary() const { return _dic; }
+  const std::map<Key, size_t>& Dictionary() const { return _dic; }  // key → row in List
 
  protected:
   bool CreateDic(std::vector<std::string>& errors) override;
 
  private:
-  std::map<Key, const MasterAreaMissionEntity*> _dic;
+  std::map<Key, size_t> _dic;
 };
 
 }  // namespace pomra

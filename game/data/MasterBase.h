@@ -3,6 +3,7 @@
 // JSON document {"rows": [ ... ]}, and the hook that builds each table's
 // lookups right after loading.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Archive.h"
 #include "engine/core/Json.h"
+#include "game/data/TableIndex.h"
 
 namespace pomra {
 
@@ -61,6 +63,15 @@ class MasterBase {
 
   std::string RowError(size_t row, const char* field, const std::string& message) const {
     return _source + ": rows[" + std::to_string(row) + "]." + field + ": " + message;
+  }
+
+  // Indexes List by a unique key (see TableIndex.h); `field` is the key member.
+  template <class Key, class Compare, class KeyOf>
+  bool IndexByKey(const char* field, KeyOf keyOf, std::map<Key, size_t, Compare>& index,
+                  std::vector<std::string>& errors) const {
+    return IndexRows(
+        List, field, keyOf, index,
+        [this](size_t row, const char* f, const std::string& message) { return RowError(row, f, message); }, errors);
   }
 
   std::string _source;

@@ -8,18 +8,8 @@ const MasterChapterEntity* MasterChapter::Get(int id) const {
 }
 
 bool MasterChapter::CreateDic(std::vector<std::string>& errors) {
-  _dic.clear();
-  for (size_t i = 0; i < List.size(); ++i) {
-    auto [it, added] = _dic.emplace(List[i].id, i);
-    if (!added) {
-      errors.push_back(RowError(
-          i, "id",
-          "duplicate key " + std::to_string(List[i].id) + ", first in rows[" + std::to_string(it->second) + "]"));
-      _dic.clear();
-      return false;
-    }
-  }
-  return true;
+  return IndexByKey(
+      "id", [](const MasterChapterEntity& row) { return row.id; }, _dic, errors);
 }
 
 }  // namespace pomra

@@ -16,7 +16,7 @@ struct MasterChapterEntity {
   SoundDefine::BgmType bgm = SoundDefine::BgmType::None;
   int useSunShaft = 0;  // 1 = the stage camera's sun shafts are on
 
-  void Serialize(engine::Archive& ar) { ar("id", id)("name", name)("bgm", bgm)("useSunShaft", useSunShaft); }
+  void Serialize(engine::Archive& ar) { ar.Required("id", id)("name", name)("bgm", bgm)("useSunShaft", useSunShaft); }
 
   bool IsSunShaft() const { return useSunShaft == 1; }
 };

@@ -32,7 +32,7 @@ struct MasterComboEntity {
   SkillType skillType9 = SkillType::None;
 
   void Serialize(engine::Archive& ar) {
-    ar("comboType", comboType)("name", name)("value", value)("text", text)("skillType1", skillType1)(
+    ar.Required("comboType", comboType)("name", name)("value", value)("text", text)("skillType1", skillType1)(
         "skillType2", skillType2)("skillType3", skillType3)("skillType4", skillType4)("skillType5", skillType5)(
         "skillType6", skillType6)("skillType7", skillType7)("skillType8", skillType8)("skillType9", skillType9);
   }

@@ -25,7 +25,7 @@ struct MasterHomeMessageEntity {
   std::string text;        // backslash-n for line breaks
 
   void Serialize(engine::Archive& ar) {
-    ar("id", id)("chapter", chapter)("area", area)("motionName", motionName)("text", text);
+    ar("id", id).Required("chapter", chapter).Required("area", area)("motionName", motionName)("text", text);
   }
 
   const Key& GetKey() const {

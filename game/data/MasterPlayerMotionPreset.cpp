@@ -8,17 +8,8 @@ const MasterPlayerMotionPresetEntity* MasterPlayerMotionPreset::Get(const std::s
 }
 
 bool MasterPlayerMotionPreset::CreateDic(std::vector<std::string>& errors) {
-  _dic.clear();
-  for (size_t i = 0; i < List.size(); ++i) {
-    auto [it, added] = _dic.emplace(List[i].name, i);
-    if (!added) {
-      errors.push_back(RowError(
-          i, "name", "duplicate key \"" + List[i].name + "\", first in rows[" + std::to_string(it->second) + "]"));
-      _dic.clear();
-      return false;
-    }
-  }
-  return true;
+  return IndexByKey(
+      "name", [](const MasterPlayerMotionPresetEntity& row) { return row.name; }, _dic, errors);
 }
 
 }  // namespace pomra

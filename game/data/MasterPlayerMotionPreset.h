@@ -19,7 +19,7 @@ struct MasterPlayerMotionPresetEntity {
   int bodyMotion = 0;  // a PlayerAnimController state, 1 .. 6
   std::string facialPreset;
 
-  void Serialize(engine::Archive& ar) { ar("name", name)("bodyMotion", bodyMotion)("facialPreset", facialPreset); }
+  void Serialize(engine::Archive& ar) { ar.Required("name", name)("bodyMotion", bodyMotion)("facialPreset", facialPreset); }
 
   template <class States>
   requires std::is_enum_v<States> States GetBodyMotion()

@@ -20,6 +20,8 @@ class MasterPlayerParams {
   struct NeedExpPair : KeyAndValue<int, int> {
     NeedExpPair() = default;
     NeedExpPair(int level, int exp) : KeyAndValue<int, int>(level, exp) {}
+    // A pair without its level would pass for level 0.
+    void Serialize(engine::Archive& ar) { ar.Required("Key", Key).Required("Value", Value); }
   };
   using NeedExpTable = TableBase<int, int, NeedExpPair>;
 

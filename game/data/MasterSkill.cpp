@@ -25,19 +25,8 @@ const MasterSkillEntity* MasterSkill::Get(SkillType type) const {
 }
 
 bool MasterSkill::CreateDic(std::vector<std::string>& errors) {
-  _dic.clear();
-  for (size_t i = 0; i < List.size(); ++i) {
-    auto [it, added] = _dic.emplace(List[i].skillType, i);
-    if (!added) {
-      errors.push_back(RowError(i, "skillType",
-                                "duplicate key " + std::to_string(static_cast<int>(List[i].skillType)) + " (" +
-                                    std::string(ToString(List[i].skillType)) + "), first in rows[" +
-                                    std::to_string(it->second) + "]"));
-      _dic.clear();
-      return false;
-    }
-  }
-  return true;
+  return IndexByKey(
+      "skillType", [](const MasterSkillEntity& row) { return row.skillType; }, _dic, errors);
 }
 
 }  // namespace pomra

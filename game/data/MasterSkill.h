@@ -27,7 +27,7 @@ struct MasterSkillEntity {
   std::string text;  // backslash-n for line breaks
 
   void Serialize(engine::Archive& ar) {
-    ar("skillType", skillType)("name", name)("value", value)("lotteryWeight", lotteryWeight)("maxLevel", maxLevel)(
+    ar.Required("skillType", skillType)("name", name)("value", value)("lotteryWeight", lotteryWeight)("maxLevel", maxLevel)(
         "bodyId", bodyId)("hairId", hairId)("topId", topId)("bottomId", bottomId)("chapterId", chapterId)(
         "areaId", areaId)("text", text);
   }

@@ -29,7 +29,7 @@ struct MasterStageEntity {
   int checkpoint = 0;                                     // 1 = the run's snapshot is stored here
 
   void Serialize(engine::Archive& ar) {
-    ar("areaId", areaId)("chapterId", chapterId)("floor", floor)("stageId", stageId)("exp", exp)("money", money)(
+    ar.Required("areaId", areaId).Required("chapterId", chapterId).Required("floor", floor)("stageId", stageId)("exp", exp)("money", money)(
         "healRate", healRate)("healValue", healValue)("isBoss", isBoss)("bgm", bgm)("startStoryId", startStoryId)(
         "endStoryId", endStoryId)("checkpoint", checkpoint);
   }

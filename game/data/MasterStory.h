@@ -17,7 +17,7 @@ struct MasterStoryEntity {
   std::string image;  // picture below "Story/Images/"
   std::string text;   // backslash-n for line breaks
 
-  void Serialize(engine::Archive& ar) { ar("id", id)("page", page)("image", image)("text", text); }
+  void Serialize(engine::Archive& ar) { ar.Required("id", id).Required("page", page)("image", image)("text", text); }
 
   const std::string& GetEscapedText() const { return _escapedText.Get(text); }
 

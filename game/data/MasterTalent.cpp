@@ -10,19 +10,8 @@ const MasterTalentEntity* MasterTalent::Get(TalentType type) const {
 }
 
 bool MasterTalent::CreateDic(std::vector<std::string>& errors) {
-  _dic.clear();
-  for (size_t i = 0; i < List.size(); ++i) {
-    auto [it, added] = _dic.emplace(List[i].talentType, i);
-    if (!added) {
-      errors.push_back(RowError(i, "talentType",
-                                "duplicate key " + std::to_string(static_cast<int>(List[i].talentType)) + " (" +
-                                    std::string(ToString(List[i].talentType)) + "), first in rows[" +
-                                    std::to_string(it->second) + "]"));
-      _dic.clear();
-      return false;
-    }
-  }
-  return true;
+  return IndexByKey(
+      "talentType", [](const MasterTalentEntity& row) { return row.talentType; }, _dic, errors);
 }
 
 }  // namespace pomra

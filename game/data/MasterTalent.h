@@ -18,7 +18,7 @@ struct MasterTalentEntity {
   std::string description;
 
   void Serialize(engine::Archive& ar) {
-    ar("talentType", talentType)("value", value)("cost", cost)("name", name)("description", description);
+    ar.Required("talentType", talentType)("value", value)("cost", cost)("name", name)("description", description);
   }
 };
 

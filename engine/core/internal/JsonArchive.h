@@ -33,6 +33,7 @@ class JsonReader : public Archive {
   bool BeginMap(const char* name, std::vector<std::string>& keys) override;
   void EndMap() override;
   void Fail(const std::string& message) override;
+  void Require(const char* name) override;
 
   const std::vector<std::string>& errors() const { return _errors; }
   size_t ErrorCount() const override { return _errors.size(); }

@@ -87,6 +87,12 @@ TEST(AssetCheckerTest, BrokenReferencesFailNamingFileRowAndField) {
       {"MasterChapter.json", "\"bgm\": 10", "\"bgm\": 40", "MasterChapter.json: rows[2].bgm: 40 is not a music kind"},
       {"MasterSkill.json", "{\"skillType\": 1,", "{\"skillType\": 0,",
        "MasterSkill.json: rows[1].skillType: duplicate key 0 (HPHeal)"},
+      // A row without its key would read as the default key and be reported
+      // as some other row's duplicate.
+      {"MasterSkill.json", "{\"skillType\": 1, ", "{", "MasterSkill.json: rows[1].skillType: missing"},
+      {"MasterStage.json", "\"floor\": 2, ", "", "MasterStage.json: rows[1].floor: missing"},
+      {"MasterSkill.json", "{\"skillType\": 1,", "{\"skillType\": 1, \"skillType\": 2,",
+       "MasterSkill.json: rows[1]: member 'skillType' given twice"},
   };
   for (const auto& c : cases) {
     fs::path root = BrokenCopy(c.file, c.from, c.to);

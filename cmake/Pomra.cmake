@@ -92,7 +92,8 @@ function(pomra_bench name)
   endif()
   add_executable(${name} ${srcs})
   # pomra_folders: benchmarks find the assets and generated art as the game does.
-  target_link_libraries(${name} PRIVATE ${ARGN} pomra_folders benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} pomra_folders pomra_bench_common benchmark::benchmark
+                                        benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   pomra_warnings(${name})
 endfunction()

@@ -7,14 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "app/folders/ProgramFolders.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -39,14 +37,12 @@
 
 namespace {
 
-std::atomic<long> gAllocations{0};
-
 using namespace pomra;
 using engine::Vector3;
 
-constexpr std::array<const char*, 11> kKinds = {
-    "EnemySoldier", "EnemyHorror",    "EnemyCreep",   "EnemyCreep2",   "EnemyGaroo",      "EnemyGaroo2",
-    "EnemyLongTail", "EnemyLongTail2", "EnemyPirania", "EnemyPirania2", "EnemySoldierBoss"};
+constexpr std::array<const char*, 11> kKinds = {"EnemySoldier", "EnemyHorror",   "EnemyCreep",      "EnemyCreep2",
+                                                "EnemyGaroo",   "EnemyGaroo2",   "EnemyLongTail",   "EnemyLongTail2",
+                                                "EnemyPirania", "EnemyPirania2", "EnemySoldierBoss"};
 
 struct EnemyScene {
   std::vector<EnemyBase*> enemies;
@@ -82,8 +78,8 @@ struct EnemyScene {
       if (!tmpl) return;
       const float a = static_cast<float>(i) * 0.157f;
       const float r = 2.0f + static_cast<float>(i % 6) * 1.2f;
-      engine::GameObject* go = tmpl->Instantiate(Vector3(r * std::sin(a), 0, r * std::cos(a)),
-                                                 engine::Quaternion::identity());
+      engine::GameObject* go =
+          tmpl->Instantiate(Vector3(r * std::sin(a), 0, r * std::cos(a)), engine::Quaternion::identity());
       auto* e = go ? go->GetComponent<EnemyBase>() : nullptr;
       if (!e) return;
       e->MAX_HP = 1'000'000'000;
@@ -130,25 +126,15 @@ void BM_EnemyFrame40Enemies100Bullets(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 300; ++i) scene.Frame();  // warm up: every list at its working size
-  long before = gAllocations.load();
+  const int64_t before = pomra::bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     scene.Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_EnemyFrame40Enemies100Bullets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every heap allocation of the process (as the frame benchmark does).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/game/frame/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavComponents.h"
@@ -160,13 +160,13 @@ void BM_BusyFloorFrame(benchmark::State& state) {
   };
   for (int i = 0; i < 90; ++i) frame();  // mesh built, agents under way, lists at their size
   gContacts = 0;
-  long before = bench::Allocations();
+  const int64_t before = pomra::bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     frame();
     ++frames;
   }
-  const double allocations = static_cast<double>(bench::Allocations() - before);
+  const double allocations = static_cast<double>(pomra::bench::Allocations() - before);
   state.counters["allocs_per_frame"] = benchmark::Counter(allocations / static_cast<double>(frames));
   state.counters["contacts_per_frame"] =
       benchmark::Counter(static_cast<double>(gContacts) / static_cast<double>(frames));

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/game/frame/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
@@ -73,14 +73,14 @@ BENCHMARK(BM_RoutinesAndTweens10k);
 void BM_WholeFrame10k(benchmark::State& state) {
   Scene10k scene;
   for (int i = 0; i < 10; ++i) engine::Application::Frame();  // warm up: vectors at their final size
-  long before = bench::Allocations();
+  const int64_t before = pomra::bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     engine::Application::Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_WholeFrame10k);
 

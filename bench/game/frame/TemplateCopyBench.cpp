@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "bench/game/frame/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Template.h"
@@ -42,7 +42,7 @@ void BM_TemplateCopy(benchmark::State& state) {
   auto tmpl = engine::Template::Parse(kEffect, "Prefabs/Bench/HitEffect");
   auto& world = engine::World::Get();
   for (int i = 0; i < 10; ++i) world.DestroyImmediate(tmpl->Instantiate());  // lists at their final size
-  long before = bench::Allocations();
+  const int64_t before = pomra::bench::Allocations();
   long copies = 0;
   for (auto _ : state) {
     engine::GameObject* go = tmpl->Instantiate();
@@ -51,7 +51,7 @@ void BM_TemplateCopy(benchmark::State& state) {
     ++copies;
   }
   state.counters["allocs_per_copy"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(copies));
+      benchmark::Counter(static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(copies));
   engine::Application::Reset();
 }
 BENCHMARK(BM_TemplateCopy);

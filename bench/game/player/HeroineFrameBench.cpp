@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/folders/ProgramFolders.h"
-#include "bench/game/player/BenchAllocations.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Preferences.h"
@@ -148,7 +148,7 @@ void BM_HeroineFrame50Bullets40Targets(benchmark::State& state) {
 
   for (int i = 0; i < 120; ++i) engine::Application::Frame();  // every vector at its working size
 
-  const long before = bench::Allocations();
+  const int64_t before = pomra::bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     engine::Application::Frame();
@@ -157,7 +157,7 @@ void BM_HeroineFrame50Bullets40Targets(benchmark::State& state) {
   long hits = 0;
   for (const auto& t : field.targets) hits += t->hits;
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(frames));
   state.counters["volleys"] = static_cast<double>(player->VolleyCount());
   state.counters["hits"] = static_cast<double>(hits);
   PlayerStageQuery::SetProvider(nullptr);

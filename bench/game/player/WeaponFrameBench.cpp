@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/folders/ProgramFolders.h"
-#include "bench/game/player/BenchAllocations.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentTypes.h"
@@ -176,7 +176,7 @@ void BM_WeaponFrame50Bullets4Drones8Orbs40Targets(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 120; ++i) scene.Frame();  // warm up: every list at its working size
-  long before = pomra::bench::Allocations();
+  const int64_t before = pomra::bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     scene.Frame();

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bench/common/AllocationCounter.h"
 #include "bench/game/scenes/SceneSupport.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderSystem.h"
@@ -26,7 +27,7 @@ void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
   }
   for (int i = 0; i < kWarmFrames; ++i) engine::Application::Frame();
   const double rssBefore = pomra::bench::ResidentMegabytes();
-  const int64_t before = pomra::bench::HeapAllocations();
+  const int64_t before = pomra::bench::Allocations();
   const double cpuBefore = pomra::bench::ProcessCpuSeconds();
   int64_t frames = 0;
   for (auto _ : state) {
@@ -35,7 +36,7 @@ void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
   }
   if (draw) engine::RenderSystem::Get()->renderer()->Finish();
   state.counters["allocs_per_frame"] =
-      static_cast<double>(pomra::bench::HeapAllocations() - before) / static_cast<double>(frames);
+      static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(frames);
   state.counters["rss_growth_mb"] = pomra::bench::ResidentMegabytes() - rssBefore;
   // All threads' CPU per frame; on two cores the frame takes at least half of it.
   state.counters["cpu_ms_all_threads"] =

@@ -3,11 +3,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "app/EngineSetup.h"
 #include "app/folders/ProgramFolders.h"
@@ -20,10 +18,6 @@
 #include "engine/render/RenderSystem.h"
 #include "game/frame/GameInitialize.h"
 #include "game/frame/Utils.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
 
 namespace pomra::bench {
 
@@ -56,8 +50,6 @@ bool StartScene(const std::string& scene, bool draw, int width, int height, std:
 
 void StopScene() { engine::RenderSystem::Start({}); }
 
-int64_t HeapAllocations() { return gAllocations.load(std::memory_order_relaxed); }
-
 double ProcessCpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -75,21 +67,3 @@ double ResidentMegabytes() {
 }
 
 }  // namespace pomra::bench
-
-// Counts every heap allocation of the process. The replacements pair malloc
-// with free; the compiler cannot see that they replace new and delete together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }

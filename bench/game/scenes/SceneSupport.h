@@ -13,8 +13,6 @@ namespace pomra::bench {
 bool StartScene(const std::string& scene, bool draw, int width, int height, std::string* error);
 void StopScene();
 
-// Heap allocations made by the process so far (operator new calls).
-int64_t HeapAllocations();
 // CPU seconds used by every thread of the process so far (the software
 // rasteriser's workers included): steadier than wall time on a busy machine.
 double ProcessCpuSeconds();

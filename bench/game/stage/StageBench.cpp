@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/common/AllocationCounter.h"
 #include "bench/game/scenes/SceneSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scenes.h"
@@ -42,14 +43,14 @@ bool StartRun(benchmark::State& state) {
 void BM_BusiestFloorFrame(benchmark::State& state) {
   if (!StartRun(state)) return;
   for (int i = 0; i < 30; ++i) engine::Application::Frame();
-  const int64_t before = pomra::bench::HeapAllocations();
+  const int64_t before = pomra::bench::Allocations();
   int64_t frames = 0;
   for (auto _ : state) {
     engine::Application::Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(pomra::bench::HeapAllocations() - before) / static_cast<double>(frames);
+      static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(frames);
   state.counters["enemies"] = static_cast<double>(pomra::StageController::Instance()->Enemys().size());
   pomra::bench::StopScene();
 }

@@ -1,0 +1,13 @@
+#pragma once
+// Heap allocations of the benchmark program so far: every bench links the one
+// replaced global operator new (AllocationCounter.cpp), so the count covers
+// the engine's and the standard library's allocations too, and every bench
+// counts the same way. Read it before and after the measured frames.
+
+#include <cstdint>
+
+namespace pomra::bench {
+
+int64_t Allocations();
+
+}  // namespace pomra::bench

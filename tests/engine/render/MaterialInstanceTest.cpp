@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MaterialInstance.h"
-#include "tests/engine/render/GlFixture.h"
+#include "tests/engine/GlFixture.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "tests/engine/render/ComponentFixture.h"
-#include "tests/engine/render/GlFixture.h"
+#include "tests/engine/GlFixture.h"
 
 namespace engine {
 namespace {

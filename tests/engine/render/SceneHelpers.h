@@ -2,7 +2,7 @@
 // Small scenes shared by the drawing tests.
 
 #include "engine/render/Projection.h"
-#include "tests/engine/render/GlFixture.h"
+#include "tests/engine/GlFixture.h"
 #include "tests/engine/render/TestMeshes.h"
 
 namespace engine::testing {

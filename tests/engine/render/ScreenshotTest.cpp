@@ -16,7 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/engine/render/ComponentFixture.h"
-#include "tests/engine/render/GlFixture.h"
+#include "tests/engine/GlFixture.h"
 
 namespace engine {
 namespace {

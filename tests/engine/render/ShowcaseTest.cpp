@@ -22,7 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/engine/render/ComponentFixture.h"
-#include "tests/engine/render/GlFixture.h"
+#include "tests/engine/GlFixture.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/frame/UpdateManager.h"
 #include "game/frame/Utils.h"
 #include "game/skill/SkillGetDialog.h"
-#include "tests/game/ui/hud/HudFixture.h"
+#include "tests/game/HudFixture.h"
 
 namespace pomra {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/frame/Utils.h"
 #include "game/stage/StageController.h"
 #include "game/stage/StageRunRecord.h"
-#include "tests/game/ui/hud/HudFixture.h"
+#include "tests/game/HudFixture.h"
 
 namespace pomra {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/frame/UpdateManager.h"
 #include "game/skill/SkillCutIn.h"
 #include "game/ui/home/Story.h"
-#include "tests/game/ui/hud/HudFixture.h"
+#include "tests/game/HudFixture.h"
 
 namespace pomra {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/ui/hud/PauseDialog.h"
 #include "game/ui/hud/ResultDialog.h"
 #include "game/ui/kit/CommonUI.h"
-#include "tests/game/ui/hud/HudFixture.h"
+#include "tests/game/HudFixture.h"
 
 namespace pomra {
 namespace {

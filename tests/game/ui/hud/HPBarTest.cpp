@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/hud/DamageText.h"
 #include "game/ui/hud/DamageTextPool.h"
-#include "tests/game/ui/hud/HudFixture.h"
+#include "tests/game/HudFixture.h"
 
 namespace pomra {
 namespace {

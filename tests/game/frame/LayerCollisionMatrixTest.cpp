@@ -52,8 +52,37 @@ TEST_F(LayerMatrixTest, PairsThePlayRelyOnStillCollide) {
       {Layer::PLAYER, Layer::FLOOR},
       {Layer::PLAYER, Layer::WALL},
       {Layer::EFFECT_COLLIDER, Layer::PLAYER},
+      {Layer::BULLET, Layer::DEFAULT},      // shields stop enemy shots
+      {Layer::SKY_BULLET, Layer::DEFAULT},  // ... landing arcs too
+      {Layer::ENEMY, Layer::DEFAULT},       // orbs hurt what they touch
+      {Layer::SKY_ENEMY, Layer::DEFAULT},
+      {Layer::BULLET, Layer::SKY_ENEMY},  // the heroine's shots reach flyers
+      {Layer::ENEMY, Layer::WALL},
+      {Layer::PLAYER, Layer::SKY_ENEMY},  // a flyer's body strikes on contact
   };
   for (auto [a, b] : kept) EXPECT_FALSE(Physics::GetIgnoreLayerCollision(a, b)) << a << "," << b;
+}
+
+TEST_F(LayerMatrixTest, PairsThatWouldSpoilPlayAreApart) {
+  struct Case {
+    int a, b;
+    const char* why;
+  };
+  const Case apart[] = {
+      {Layer::EFFECT_LASER_COLLIDER, Layer::BULLET, "a laser's end would end the heroine's shots"},
+      {Layer::EFFECT_LASER_COLLIDER, Layer::PLAYER, "a laser's end would push the heroine"},
+      {Layer::EFFECT_LASER_COLLIDER, Layer::ENEMY, "a laser's end would push its own enemy"},
+      {Layer::EFFECT, Layer::BULLET, "an effect would end a shot"},
+      {Layer::EFFECT, Layer::PLAYER, "an effect would block the heroine"},
+      {Layer::EFFECT, Layer::FLOOR, "an effect would step on floor triggers"},
+      {Layer::EFFECT_COLLIDER, Layer::DEFAULT, "a strike volume would hit shields and orbs"},
+      {Layer::EFFECT_COLLIDER, Layer::BULLET, "a strike volume would end shots"},
+      {Layer::BULLET, Layer::BULLET, "shots of both sides pass each other"},
+      {Layer::BULLET, Layer::SKY_BULLET, "shots of both sides pass each other"},
+      {Layer::BULLET, Layer::FLOOR, "shots would end on the ground volumes"},
+      {Layer::SKY_BULLET, Layer::WALL, "arcs pass over inner walls"},
+  };
+  for (const Case& c : apart) EXPECT_TRUE(Physics::GetIgnoreLayerCollision(c.a, c.b)) << c.why;
 }
 
 TEST_F(LayerMatrixTest, ApplyingAgainStartsFromAllColliding) {

@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
          },
          "draw every frame at WIDTHxHEIGHT or a width (540x960, 1080x1920, 540), any scene")
       ->type_name("SIZE");
-  cli.add_option("--record", o.recordFile, "write the seeds, options, frame steps and input to FILE, to replay the run");
-  cli.add_option("--replay", o.replayFile, "play a recording back headless, to the same end and summary");
+  cli.add_option("--record", o.recordFile, "write the seeds, options, frame steps and input to FILE, to replay the run")
+      ->type_name("FILE");
+  cli.add_option("--replay", o.replayFile, "play a recording back headless, to the same end and summary")
+      ->type_name("FILE");
   cli.add_flag("--uneven-frames", o.unevenFrames, "with --headless: frame steps that vary as a window's do");
   cli.add_flag("--check-assets", o.checkAssets, "load every asset, check cross-references, print a line per table");
   pomra::app::RunOptions run;

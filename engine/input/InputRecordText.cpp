@@ -32,6 +32,13 @@ void AppendPoint(Vector2 p, std::string& out) {
 
 void AppendBool(bool b, std::string& out) { out += b ? "true" : "false"; }
 
+// Into the caller's buffer: a recording writes a line every frame.
+void AppendInt(int64_t v, std::string& out) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+  out += buf;
+}
+
 void AppendEvent(const InputEvent& e, std::string& out) {
   switch (e.kind) {
     case Kind::Key:
@@ -41,7 +48,9 @@ void AppendEvent(const InputEvent& e, std::string& out) {
       AppendBool(e.down, out);
       break;
     case Kind::MouseButton:
-      out += "{\"mouse\":" + std::to_string(e.code) + ",\"down\":";
+      out += "{\"mouse\":";
+      AppendInt(e.code, out);
+      out += ",\"down\":";
       AppendBool(e.down, out);
       out += ",\"at\":";
       AppendPoint(e.position, out);
@@ -51,21 +60,33 @@ void AppendEvent(const InputEvent& e, std::string& out) {
       AppendPoint(e.position, out);
       break;
     case Kind::Pointer:
-      out += "{\"pointer\":" + std::to_string(e.code) + ",\"phase\":\"";
+      out += "{\"pointer\":";
+      AppendInt(e.code, out);
+      out += ",\"phase\":\"";
       out += kPhaseNames[static_cast<int>(e.phase)];
       out += "\",\"at\":";
       AppendPoint(e.position, out);
       break;
     case Kind::PadButton:
-      out += "{\"pad\":" + std::to_string(e.pad) + ",\"button\":" + std::to_string(e.code) + ",\"down\":";
+      out += "{\"pad\":";
+      AppendInt(e.pad, out);
+      out += ",\"button\":";
+      AppendInt(e.code, out);
+      out += ",\"down\":";
       AppendBool(e.down, out);
       break;
     case Kind::PadAxis:
-      out += "{\"pad\":" + std::to_string(e.pad) + ",\"axis\":" + std::to_string(e.code) + ",\"value\":";
+      out += "{\"pad\":";
+      AppendInt(e.pad, out);
+      out += ",\"axis\":";
+      AppendInt(e.code, out);
+      out += ",\"value\":";
       AppendExactFloat(e.value, out);
       break;
     case Kind::PadRemoved:
-      out += "{\"pad\":" + std::to_string(e.pad) + ",\"removed\":true";
+      out += "{\"pad\":";
+      AppendInt(e.pad, out);
+      out += ",\"removed\":true";
       break;
     case Kind::Stick:
       out += "{\"stick\":";
@@ -184,7 +205,8 @@ void AppendExactFloat(float v, std::string& out) {
 }
 
 void AppendFrameLine(const RecordedFrame& frame, std::string& out) {
-  out += "{\"f\":" + std::to_string(frame.frame);
+  out += "{\"f\":";
+  AppendInt(frame.frame, out);
   if (frame.frame > 0) {
     out += ",\"dt\":";
     AppendExactFloat(frame.dt, out);

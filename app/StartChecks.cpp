@@ -65,6 +65,16 @@ std::string ParseSeed(const std::string& text, std::optional<int64_t>& seed) {
   return "";
 }
 
+std::string ParseFrames(const std::string& text, int64_t& frames) {
+  int64_t v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || text.empty() || v < 0)
+    return "'" + text + "' is not a whole number of frames from 0 within 64 bits";
+  frames = v;
+  return "";
+}
+
 std::string PrepareScreenshotFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);

@@ -22,6 +22,8 @@ std::string CheckInputFile(const std::string& path);
 std::string CheckDataDir(const std::optional<std::string>& given);
 // --seed N: a whole number within 64 bits (signed). Empty string when read into `seed`.
 std::string ParseSeed(const std::string& text, std::optional<int64_t>& seed);
+// --frames N: a whole number from 0 within 64 bits. Empty string when read into `frames`.
+std::string ParseFrames(const std::string& text, int64_t& frames);
 // Creates the screenshot folder and proves a file can be written in it.
 std::string PrepareScreenshotFolder(const std::string& folder);
 

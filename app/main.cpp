@@ -45,8 +45,11 @@ int main(int argc, char** argv) {
   pomra::app::AppOptions o;
   CLI::App cli{"pomra: a 3D action game for phones, in portrait."};
   cli.add_flag("--headless", o.headless, "no window, GPU or sound device; simulated clock");
-  cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
-  // Read as text: the option parser would wrap a number past 64 bits.
+  // Read as text: the option parser would wrap a number past 64 bits (a
+  // --frames past them would then run without end).
+  std::string framesText;
+  cli.add_option("--frames", framesText, "stop after N frames")
+      ->check([&o](const std::string& text) { return pomra::app::ParseFrames(text, o.frames); });
   std::string seedText;
   cli.add_option("--seed", seedText, "use N wherever the game seeds from the clock")
       ->check([&o](const std::string& text) { return pomra::app::ParseSeed(text, o.seed); });

@@ -21,8 +21,11 @@ function(expect_refusal name expected)
   endif()
 endfunction()
 
-expect_refusal(negative_frames "--frames" ${base} --frames -5)
-expect_refusal(frames_past_64_bits "--frames" ${base} --frames 99999999999999999999)
+# --frames given once: a second one would be refused for being twice, whatever its value.
+set(noframes --headless --assets ${ASSETS} --data-dir ${WORK}/data)
+expect_refusal(negative_frames "--frames: '-5' is not a whole number of frames" ${noframes} --frames -5)
+expect_refusal(frames_past_64_bits "--frames: '99999999999999999999' is not a whole number of frames" ${noframes}
+               --frames 99999999999999999999)
 expect_refusal(every_zero "--screenshot-every" ${base} --screenshot ${WORK}/shots --screenshot-every 0)
 expect_refusal(every_negative "--screenshot-every" ${base} --screenshot ${WORK}/shots --screenshot-every -3)
 expect_refusal(seed_past_64_bits "--seed" ${base} --seed 18446744073709551616)

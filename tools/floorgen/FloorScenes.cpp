@@ -169,6 +169,17 @@ Json TerrainScene(const FloorFile& f) {
     colliders.push_back(Box("Water_" + std::to_string(row) + "_" + std::to_string(col), x, -0.5f, f.CellZ(row),
                             static_cast<float>(n), 1, 1, LAYER_FLOOR, "Water", false));
   });
+  // A hole is a dark pit, so it reads as a gap to walk around rather than
+  // as a patch of the field showing through.
+  ForRuns(f, FloorCell::Kind::Hole, [&](int row, int col, int n) {
+    const float x = f.CellX(col) + static_cast<float>(n - 1) * 0.5f;
+    tiles.push_back({{"name", "Pit_" + std::to_string(row) + "_" + std::to_string(col)},
+                         {"position", Vec(x, -0.45f, f.CellZ(row))},
+                         {"scale", Vec(static_cast<float>(n), 0.5f, 1)},
+                         {"components", Json::array({{{"type", "MeshRenderer"},
+                                                      {"primitive", "Cube"},
+                                                      {"color", Json::array({0.1, 0.08, 0.12, 1})}}})}});
+  });
   // A ring just outside the grid keeps everything on the floor, whatever
   // the layout's own border.
   const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
@@ -181,8 +192,8 @@ Json TerrainScene(const FloorFile& f) {
   colliders.push_back(Box("OutsideWall_Near", midX, 1.5f, nearZ, w + 2, 3, 1, LAYER_OUTSIDE_WALL, "OutsideWall", false));
   colliders.push_back(Box("OutsideWall_Far", midX, 1.5f, farZ, w + 2, 3, 1, LAYER_OUTSIDE_WALL, "OutsideWall", false));
 
-  // Scenery around the floor: the camera sees some ten units in front of the
-  // heroine, so the floor stands in a wide field rather than in the void.
+  // Scenery around the floor: the frame shows a margin of field around the
+  // walls, so the floor stands in a wide field rather than in the void.
   Json scenery = Json::array();
   const float fieldColour = f.ground == "Sand" ? 0.0f : f.ground == "Stone" ? 1.0f : 2.0f;
   Json colour = fieldColour == 0.0f   ? Json::array({0.82, 0.74, 0.52, 1})

@@ -355,6 +355,10 @@ TEST_P(StageClearExit, GoesHomeTheWayItsAreaAsks) {
   Start(std::make_shared<StageSceneInfo>(c.chapter, c.area, c.lastFloor));
   RunUntilLeft(30);
   EXPECT_EQ(KeptStageRunSummary().result, "clear");
+  // The clear credited the run's gold with its rank bonus once; the tutorial,
+  // without a mission row, credits nothing.
+  EXPECT_GT(KeptStageRunSummary().runGold, 0);
+  EXPECT_EQ(Save().User.Gold, c.chapter == 0 ? 0 : KeptStageRunSummary().runGold);
   EXPECT_EQ(record.wentThroughAd, c.throughAd);
   const auto& played = record.storiesPlayed;
   EXPECT_EQ(std::count(played.begin(), played.end(), 1202), c.ending ? 1 : 0);

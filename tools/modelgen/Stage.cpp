@@ -91,6 +91,24 @@ GeneratedModel Goal() {
   return {"Models/Stage/GoalObject.glb", m.Finish()};
 }
 
+// The ring under the enemy the heroine is aiming at: flat on the ground,
+// with four pointers closing in on the target so it reads at a glance even
+// under a crowd. Drawn at the marker's own height, so it sits at y = 0 here.
+MeshData TargetRing(uint32_t colour) {
+  MeshBuilder b;
+  b.Paint(Hex(colour));
+  b.Place({0, 0.01f, 0}, Quaternion::identity(), {1, 0.25f, 1});
+  b.Torus(0.5f, 0.05f, 28, 4);
+  for (int i = 0; i < 4; ++i) {
+    const float yaw = 45.0f + 90.0f * static_cast<float>(i);
+    const Quaternion turn = Quaternion::Euler(0, yaw, 0);
+    // Extrude works in the xy plane: lay the pointer flat, tip toward the centre.
+    b.Place(turn * Vector3{0, 0.01f, 0.62f}, turn * Quaternion::Euler(90, 0, 0));
+    b.Extrude({{-0.11f, 0.1f}, {0.11f, 0.1f}, {0.0f, -0.05f}}, 0.02f);
+  }
+  return b.Build();
+}
+
 MeshData Statue(bool devil) {
   MeshBuilder b;
   b.Paint(Hex(devil ? 0x4A3A5A : 0xE8ECF4));
@@ -344,6 +362,8 @@ std::vector<GeneratedModel> BuildStageModels() {
   out.push_back(Simple("Models/Pickup/HealObject.glb", "HealObject", Heart()));
   out.push_back(Simple("Models/Pickup/Potion.glb", "Potion", Potion()));
   out.push_back(Goal());
+  out.push_back(Simple("Models/Stage/TargetMarker.glb", "TargetMarker", TargetRing(0xFF4A5A)));
+  out.push_back(Simple("Models/Stage/BossTargetMarker.glb", "BossTargetMarker", TargetRing(0xFF2A8A)));
   out.push_back(TitleLogo());
   out.push_back(Simple("Models/Gimmick/Angel.glb", "Angel", Statue(false)));
   out.push_back(Simple("Models/Gimmick/Devil.glb", "Devil", Statue(true)));

@@ -15,6 +15,7 @@
 #include "game/data/SaveDataManager.h"
 #include "game/frame/PomraRandom.h"
 #include "game/frame/SceneManager.h"
+#include "game/enemy/EnemyBase.h"
 #include "game/player/PlayerController.h"
 #include "game/skill/SkillGetDialog.h"
 #include "game/stage/GoalObject.h"
@@ -24,7 +25,9 @@
 #include "game/stage/StageRunSummary.h"
 #include "game/stage/StageSceneInfo.h"
 #include "game/ui/home/Story.h"
+#include "game/ui/hud/BossHpBar.h"
 #include "game/ui/hud/GameOverDialog.h"
+#include "game/ui/hud/StageUI.h"
 #include "game/ui/hud/ResultDialog.h"
 #include "tests/game/GameUiFixture.h"
 
@@ -51,14 +54,16 @@ class StageRunTest : public testing::GameUiTest {
 
   bool WithSounds() const override { return false; }
 
-  // An empty floor: a start, no enemies and a goal five metres ahead.
-  void WriteFloor(int chapter, int area, int stageId) {
+  // A floor with a start, a goal five metres ahead and the given enemy
+  // objects (none: it is cleared on arrival).
+  void WriteFloor(int chapter, int area, int stageId, const std::string& enemies = "") {
     char name[32];
     std::snprintf(name, sizeof name, "stg%03d_%03d_%03d", chapter, area, stageId);
     WriteResource(std::string("Scenes/") + name + ".json",
                   R"({"name": ")" + std::string(name) + R"(", "objects": [{"name": "StageObject",
                      "components": [{"type": "StageObject", "_playerPosition": "#Start", "_enemyRoot": "#EnemyRoot", "_goal": "#Goal"}],
-                     "children": [{"name": "Start"}, {"name": "EnemyRoot"}, {"name": "Goal", "position": [0, 0, 5], "components": [{"type": "GoalObject"}]}]}]})");
+                     "children": [{"name": "Start"}, {"name": "EnemyRoot", "children": [)" + enemies + R"(]},
+                                  {"name": "Goal", "position": [0, 0, 5], "components": [{"type": "GoalObject"}]}]}]})");
   }
 
   SaveData& Save() { return SaveDataManager::Data(); }
@@ -66,6 +71,15 @@ class StageRunTest : public testing::GameUiTest {
 
   void Start(std::shared_ptr<const StageSceneInfo> info) {
     SceneManager::Instance()->ChangeScene("StageTest", std::move(info));
+  }
+  // The same run with the real heroine, for what needs her hit points or enemies that see her.
+  void StartWithHeroine(std::shared_ptr<const StageSceneInfo> info) {
+    WriteResource("Scenes/StageHeroine.json",
+                  R"({"name": "StageHeroine", "objects": [
+                       {"name": "StageController", "components": [{"type": "StageController", "_playerController": "#Player"}]},
+                       {"name": "Player", "template": "Prefabs/Player/Player"},
+                       {"name": "StageUI", "template": "Prefabs/UI/StageUI"}]})");
+    SceneManager::Instance()->ChangeScene("StageHeroine", std::move(info));
   }
 
   // Frames until the run has left its scene (or `seconds` have passed),
@@ -282,13 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StageExitCounter,
 
 TEST_F(StageRunTest, AtZeroHitPointsTheGameOverDialogLeavesTheRun) {
   ClearTutorial();
-  WriteResource("Scenes/StageHeroine.json",
-                R"({"name": "StageHeroine", "objects": [
-                     {"name": "StageController", "components": [{"type": "StageController", "_playerController": "#Player"}]},
-                     {"name": "Player", "template": "Prefabs/Player/Player"},
-                     {"name": "StageUI", "template": "Prefabs/UI/StageUI"}]})");
   Save().StagePause.Chapter = 0;  // a snapshot the game over must drop
-  SceneManager::Instance()->ChangeScene("StageHeroine", std::make_shared<StageSceneInfo>(0, 1, 2));
+  StartWithHeroine(std::make_shared<StageSceneInfo>(0, 1, 2));
   GameOverDialog* shown = nullptr;
   bool struck = false;
   RunUntilLeft(20, [&](StageController* s) {
@@ -309,6 +318,53 @@ TEST_F(StageRunTest, AtZeroHitPointsTheGameOverDialogLeavesTheRun) {
   RunSeconds(1.0);
   EXPECT_EQ(GameSummaryScene(), "Home");
 }
+
+struct BossCase {
+  const char* name;
+  int32_t floor;
+  bool gauge;
+};
+
+class StageBossGauge : public StageRunTest, public ::testing::WithParamInterface<BossCase> {
+ protected:
+  bool WithSounds() const override { return true; }  // and the generated models the enemies are made of
+};
+
+// Chapter 1 area 1: floor 6 is its boss floor, floor 5 an ordinary one.
+TEST_P(StageBossGauge, ABossFloorHandsItsEnemiesToTheGauge) {
+  const std::string enemies =
+      R"({"name": "Boss", "template": "Prefabs/Enemy/EnemySoldierBoss", "position": [0, 0, 12]},
+         {"name": "Guard", "template": "Prefabs/Enemy/EnemySoldier", "position": [3, 0, 10]})";
+  WriteFloor(1, 1, GetParam().floor, enemies);
+  ClearTutorial();
+  StartWithHeroine(std::make_shared<StageSceneInfo>(1, 1, GetParam().floor));
+  StageController* stage = nullptr;
+  for (int i = 0; i < 300 && !stage; ++i) {
+    engine::Application::Frame();
+    if (StageController::HasInstance() && StageController::Instance()->CurrentState() == StageController::State::Playing)
+      stage = StageController::Instance();
+    if (Story* story = engine::World::Get().FindObjectOfType<Story>()) story->Next();
+  }
+  ASSERT_NE(stage, nullptr);
+  ASSERT_EQ(stage->Enemys().size(), 2u);
+  BossHpBar* gauge = StageUI::Instance()->BossHpBar();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->HasList(), GetParam().gauge);
+  EXPECT_EQ(gauge->gameObject()->activeSelf(), GetParam().gauge);
+  // The gauge takes the place of the experience bar.
+  EXPECT_EQ(StageUI::Instance()->ExpBar()->gameObject()->activeSelf(), !GetParam().gauge);
+  if (GetParam().gauge) {
+    int32_t maxHp = 0;
+    for (const EnemyBase* e : stage->Enemys()) maxHp += e->MaxHp();
+    EXPECT_GT(maxHp, 0);
+    EXPECT_EQ(gauge->MaxHp(), maxHp);
+    EXPECT_FLOAT_EQ(gauge->Value(), 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageBossGauge,
+                         ::testing::Values(BossCase{"BossFloor", 6, true}, BossCase{"OrdinaryFloor", 5, false}),
+                         [](const ::testing::TestParamInfo<BossCase>& p) { return std::string(p.param.name); });
 
 struct QuitCase {
   const char* name;

@@ -73,6 +73,21 @@ std::string PrepareReplaySave(const RecordStart& start, AppOptions& o, std::stri
   return "";
 }
 
+std::string SummaryDifference(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  // Back to the start of the member's name, forward to the end of its value.
+  size_t from = a.rfind("\"", i == 0 ? 0 : i - 1);
+  while (from != std::string::npos && from > 0 && a[from - 1] != ',' && a[from - 1] != '{')
+    from = a.rfind("\"", from - 1);
+  if (from == std::string::npos) from = 0;
+  auto piece = [from](const std::string& t) {
+    const size_t to = t.find_first_of(",}", from + 1);
+    return t.substr(from, (to == std::string::npos ? t.size() : to) - from);
+  };
+  return piece(a) + " (the recording's " + piece(b) + ")";
+}
+
 TemporaryFolder::~TemporaryFolder() {
   if (path.empty()) return;
   std::error_code ec;
@@ -98,7 +113,7 @@ int CheckReplayEnd(const ReplayFile& replay, int64_t frames, int64_t frameLimit,
   else if (stateHash != end.stateHash)
     why = "stateHash " + stateHash + ", the recording's " + end.stateHash;
   else if (summary != end.summary)
-    why = "the summary differs:\n  replay:    " + summary + "\n  recording: " + end.summary;
+    why = "the summary differs: " + SummaryDifference(summary, end.summary);
   if (why.empty()) {
     engine::Log::Info("replay ended as recorded: " + std::to_string(frames) + " frames, stateHash " + stateHash);
     return 0;

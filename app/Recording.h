@@ -41,6 +41,10 @@ struct TemporaryFolder {
 int CheckReplayEnd(const ReplayFile& replay, int64_t frames, int64_t frameLimit, const std::string& stateHash,
                    const std::string& summary);
 
+// Where two one-line summaries first part: the member there in each, as
+// `"hp":720 (the recording's "hp":800)`, so a tester sees what went another way.
+std::string SummaryDifference(const std::string& replay, const std::string& recording);
+
 // --uneven-frames: the step of frame `frame` (from 1), cycling through the
 // kind of times a window's frames take (quick, slow, a stall past the cap).
 double UnevenFrameStep(int64_t frame);

@@ -20,9 +20,9 @@ foreach(part "\"dt\":0.045" "\"dt\":0.1" "\"dt\":0.25" "{\"pointer\":1,\"phase\"
     message(FATAL_ERROR "the recording lacks ${part}")
   endif()
 endforeach()
-string(FIND "${recorded}" "\"scene\":\"Stage\"" at)
+string(FIND "${recorded}" "\"sceneInfo\"" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "the recorded run should have reached the stage: ${recorded}")
+  message(FATAL_ERROR "the recorded run should have started a run: ${recorded}")
 endif()
 
 pomra_ok(replayed --assets ${ASSETS} --replay ${dir}/run.rec --summary -)

@@ -36,8 +36,9 @@ dtCrowdAgentParams NavWorld::Impl::Params(const NavAgentDef& d) const {
   p.maxSpeed = std::max(d.speed, 0.0f);
   p.collisionQueryRange = p.radius * 12.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
-  p.separationWeight = 2.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  // Separation is ours (Separate): Detour's reaches as far as the neighbour query.
+  p.separationWeight = 0;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   if (d.avoidOthers) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
@@ -220,6 +221,7 @@ void NavWorld::Step(float dt) {
   }
 
   w.crowd->update(dt, nullptr);
+  w.Separate(dt);
 
   for (const NavPin& pin : pins) {
     dtCrowdAgent* ag = w.crowd->getEditableAgent(pin.index);

@@ -64,6 +64,7 @@ struct NavWorld::Impl {
   std::vector<NavAgentSlot> agents;
   std::vector<uint32_t> freeAgents;
   std::vector<NavPin> pins;  // a step's scratch, kept so steps do not allocate
+  std::vector<Vector3> separation;  // per agent slot, the same
   NavBuildInput input;  // kept for re-carving when an obstacle appears
   NavMeshSettings settings;
   bool recarvePending = false;  // an obstacle appeared since the last build
@@ -96,6 +97,8 @@ struct NavWorld::Impl {
   NavBuildReport BuildMesh();
   void RebuildRuntime();
   void RefreshBlocking();
+  // After the crowd's step: pushable agents closer than their radii plus a little ease apart.
+  void Separate(float dt);
 };
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/ui/Text.h"
 #include "game/autopilot/PilotInput.h"
 #include "game/enemy/EnemyBase.h"
+#include "game/enemy/EnemyBullet.h"
 #include "game/player/PlayerController.h"
 #include "game/stage/GoalObject.h"
 #include "game/stage/StageController.h"
@@ -148,6 +150,43 @@ GoalObject* StagePilot::Goal() {
   return _goal.get();
 }
 
+void StagePilot::SeeThreats(StageController& stage, float dt) {
+  if (_seenFloor != StageController::Floor()) {
+    _seen.clear();
+    _seenFloor = StageController::Floor();
+  }
+  _threats.clear();
+  _seenNow.clear();
+  for (const EnemyBase* enemy : stage.Enemys()) {
+    if (!enemy || enemy->CurrentHp() <= 0 || !enemy->gameObject()->activeInHierarchy()) continue;
+    const engine::Vector3 p = enemy->transform()->position();
+    engine::Vector3 v{};
+    for (const Seen& s : _seen)
+      if (s.enemy == enemy && dt > 0) v = {(p.x - s.position.x) / dt, 0, (p.z - s.position.z) / dt};
+    // A knock-back jolt is not a charge.
+    if (std::hypot(v.x, v.z) > 20.0f) v = {};
+    _seenNow.push_back({enemy, p});
+    const float size = std::fmax(1.0f, enemy->transform()->lossyScale().x);
+    _threats.push_back({p, v, BODY_RADIUS * size, BODY_KEEP_AWAY * size});
+  }
+  _seen.swap(_seenNow);
+
+  std::vector<EnemyBullet*> bullets;
+  engine::World::Get().FindObjectsOfType(bullets);
+  for (const EnemyBullet* b : bullets) {
+    if (!b->IsAlive() || b->IsBreaking() || !b->gameObject()->activeInHierarchy()) continue;
+    const engine::Vector3 p = b->transform()->position();
+    const engine::Vector3 v = b->Velocity();
+    if (b->GetBulletType() == Bullet::BulletType::Parabola) {
+      // It comes down where it was thrown at; only that spot matters.
+      const float left = b->DeleteTime() > 0 ? std::fmax(0.0f, 1.0f - b->Timer() / b->DeleteTime()) : 0.0f;
+      _threats.push_back({{p.x + v.x * left, 0, p.z + v.z * left}, {}, LANDING_RADIUS, 0});
+      continue;
+    }
+    _threats.push_back({p, {v.x, 0, v.z}, BULLET_RADIUS, 0});
+  }
+}
+
 void StagePilot::Play(PilotInput& input) {
   if (!StageController::HasInstance()) return input.Stick({});
   StageController* stage = StageController::Instance();
@@ -155,23 +194,27 @@ void StagePilot::Play(PilotInput& input) {
   if (!heroine || heroine->CurrentState() != PlayerController::State::Playing) return input.Stick({});
   const engine::Vector3 at = heroine->transform()->position();
 
-  // Bodies too close: step straight away from the nearest one.
-  const EnemyBase* nearest = nullptr;
-  float nearestDistance = 1e9f;
-  bool anyAlive = false;
-  for (const EnemyBase* enemy : stage->Enemys()) {
-    if (!enemy || enemy->CurrentHp() <= 0 || !enemy->gameObject()->activeInHierarchy()) continue;
-    anyAlive = true;
-    const engine::Vector3 p = enemy->transform()->position();
-    const float d = std::hypot(p.x - at.x, p.z - at.z);
-    if (d < nearestDistance) nearestDistance = d, nearest = enemy;
-  }
-  if (nearest && nearestDistance < DODGE_DISTANCE) {
-    input.Stick(StickFor(at - nearest->transform()->position()));
-    return;
-  }
-  if (anyAlive) return input.Stick({});  // standing still, she shoots
+  SeeThreats(*stage, engine::Time::deltaTime());
+  engine::NavSystem* nav = engine::NavSystem::Get();
+  auto freeDistance = [nav](engine::Vector3 from, engine::Vector3 direction, float maxDistance) {
+    if (!nav || !nav->world().hasMesh()) return maxDistance;
+    const engine::NavSample on = nav->world().SamplePosition(from, 1.0f);
+    if (on.status != engine::NavStatus::Ok) return 0.0f;
+    const engine::Vector3 start = on.position;
+    const engine::NavRaycastHit hit = nav->world().Raycast(start, start + direction * maxDistance);
+    return hit.hit ? hit.distance : maxDistance;
+  };
+  const engine::Vector3 dodge = ChooseDodge(at, heroine->MoveSpeed(), _threats, freeDistance);
+  if (dodge.x != 0 || dodge.z != 0) return input.Stick(StickFor(dodge));
 
+  bool anyAlive = false;
+  for (const EnemyBase* enemy : stage->Enemys())
+    anyAlive = anyAlive || (enemy && enemy->CurrentHp() > 0 && enemy->gameObject()->activeInHierarchy());
+  if (anyAlive) return input.Stick({});  // standing still, she shoots
+  WalkToGoal(at, input);
+}
+
+void StagePilot::WalkToGoal(engine::Vector3 at, PilotInput& input) {
   GoalObject* goal = Goal();
   if (!goal || !goal->IsOpen()) return input.Stick({});
   engine::Transform* target = goal->TriigerTarget() ? goal->TriigerTarget() : goal->transform();

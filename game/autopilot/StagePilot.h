@@ -1,13 +1,16 @@
 #pragma once
 // In a run the pilot plays like a decent player: it stands still so the
-// heroine shoots, steps away from bodies that come too close, walks into the
-// open goal, and taps through dialogs and stories. It only reads what is on
-// the screen and answers with the stick and taps.
+// heroine shoots, steps out of the way of bullets, charges, strikes and the
+// spots arced shots come down on, keeps its distance from bodies, walks into
+// the open goal, and taps through dialogs and stories. It only reads what is
+// on the screen (where things are and how they move) and answers with the
+// stick and taps.
 
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/autopilot/StagePilotDodge.h"
 #include "game/frame/Enums.h"
 #include "game/stage/GoalObject.h"
 
@@ -17,13 +20,19 @@ class GameObject;
 
 namespace pomra {
 
+class EnemyBase;
 class PilotInput;
+class PlayerController;
 class SkillGetDialog;
+class StageController;
 
 class StagePilot {
  public:
-  static constexpr float DODGE_DISTANCE = 2.2f;  // metres at which she steps away from a body
-  static constexpr float GOAL_REACHED = 0.3f;    // metres to a path corner counted as reached
+  static constexpr float GOAL_REACHED = 0.3f;   // metres to a path corner counted as reached
+  static constexpr float BODY_RADIUS = 1.6f;    // metres from a body's centre its touch or strike reaches
+  static constexpr float BODY_KEEP_AWAY = 3.2f;  // metres she would rather keep from a body
+  static constexpr float BULLET_RADIUS = 0.9f;  // metres from a bullet's centre that still hit her
+  static constexpr float LANDING_RADIUS = 1.4f;  // metres around an arced shot's landing spot
 
   void Enter();
   void Step(PilotInput& input);
@@ -37,9 +46,20 @@ class StagePilot {
   void ChooseSkill(SkillGetDialog& draw, PilotInput& input);
   void Play(PilotInput& input);
   GoalObject* Goal();
+  // What can hurt her now, as seen: bodies with the motion since the last
+  // frame, bullets in flight, landing spots of arced shots.
+  void SeeThreats(StageController& stage, float dt);
+  void WalkToGoal(engine::Vector3 at, PilotInput& input);
 
   engine::Ref<GoalObject> _goal;
   int _goalFloor = -1;
+  struct Seen {
+    const EnemyBase* enemy;
+    engine::Vector3 position;
+  };
+  std::vector<Seen> _seen, _seenNow;
+  int _seenFloor = -1;
+  std::vector<PilotThreat> _threats;
 };
 
 // The offer the pilot takes: the first by its fixed skill priority (-1 when

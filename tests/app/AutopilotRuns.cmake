@@ -1,19 +1,20 @@
-# Three runs by the autopilot on a fresh save: the tutorial, then chapter 1
+# Two runs by the autopilot on a fresh save: the tutorial, then chapter 1
 # area 1 from the home screen, with a talent bought from its gold in between;
-# a restart finds all of it in the save.
+# a restart finds all of it in the save. (A third run would start the next
+# area once 1-1 is cleared, and that area has no floors yet.)
 set(dir ${WORK}/autopilot-runs)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
 execute_process(
-  COMMAND ${POMRA} --assets ${ASSETS} --headless --autopilot --runs 3 --frames 60000 --seed 11 --data-dir ${dir}/data --summary -
+  COMMAND ${POMRA} --assets ${ASSETS} --headless --autopilot --runs 2 --frames 60000 --seed 11 --data-dir ${dir}/data --summary -
   OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pomra failed (${rc}): ${err}")
 endif()
 string(JSON runs GET "${out}" runs)
 string(JSON count LENGTH "${runs}")
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "expected 3 runs, got ${out}")
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "expected 2 runs, got ${out}")
 endif()
 string(JSON first GET "${runs}" 0)
 string(JSON c GET "${first}" chapter)

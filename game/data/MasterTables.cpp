@@ -1,5 +1,7 @@
 #include "game/data/MasterTables.h"
 
+#include <type_traits>
+
 #include "engine/core/Preferences.h"
 
 namespace pomra {
@@ -28,34 +30,31 @@ bool LoadTable(Table& table, const MasterTextLoader& loader, std::vector<std::st
 
 bool MasterTables::Load(const MasterTextLoader& loader, std::vector<std::string>& errors) {
   errors.clear();
-  return LoadTable(playerParams, loader, errors) && LoadTable(skill, loader, errors) &&
-         LoadTable(stage, loader, errors) && LoadTable(combo, loader, errors) && LoadTable(story, loader, errors) &&
-         LoadTable(talent, loader, errors) && LoadTable(areaMission, loader, errors) &&
-         LoadTable(chapter, loader, errors) && LoadTable(homeMessage, loader, errors) &&
-         LoadTable(playerMotionPreset, loader, errors);
+  bool ok = true;
+  ForEachTable(*this, [&](auto& table) { ok = ok && LoadTable(table, loader, errors); });
+  return ok;
 }
 
 const std::vector<std::string>& MasterTables::TableNames() {
-  static const std::vector<std::string> kNames = {MasterPlayerParams::NAME, MasterSkill::NAME,
-                                                  MasterStage::NAME,        MasterCombo::NAME,
-                                                  MasterStory::NAME,        MasterTalent::NAME,
-                                                  MasterAreaMission::NAME,  MasterChapter::NAME,
-                                                  MasterHomeMessage::NAME,  MasterPlayerMotionPreset::NAME};
+  static const std::vector<std::string> kNames = [] {
+    std::vector<std::string> names;
+    const MasterTables none;
+    ForEachTable(none, [&](const auto& table) { names.push_back(std::decay_t<decltype(table)>::NAME); });
+    return names;
+  }();
   return kNames;
 }
 
 int MasterTables::RowCount(const std::string& name) const {
-  if (name == MasterPlayerParams::NAME) return 1;
-  if (name == MasterSkill::NAME) return static_cast<int>(skill.List.size());
-  if (name == MasterStage::NAME) return static_cast<int>(stage.List.size());
-  if (name == MasterCombo::NAME) return static_cast<int>(combo.List.size());
-  if (name == MasterStory::NAME) return static_cast<int>(story.List.size());
-  if (name == MasterTalent::NAME) return static_cast<int>(talent.List.size());
-  if (name == MasterAreaMission::NAME) return static_cast<int>(areaMission.List.size());
-  if (name == MasterChapter::NAME) return static_cast<int>(chapter.List.size());
-  if (name == MasterHomeMessage::NAME) return static_cast<int>(homeMessage.List.size());
-  if (name == MasterPlayerMotionPreset::NAME) return static_cast<int>(playerMotionPreset.List.size());
-  return -1;
+  int rows = -1;
+  ForEachTable(*this, [&](const auto& table) {
+    if (name != std::decay_t<decltype(table)>::NAME) return;
+    if constexpr (requires { table.List; })
+      rows = static_cast<int>(table.List.size());
+    else
+      rows = 1;  // a single record
+  });
+  return rows;
 }
 
 }  // namespace pomra

@@ -53,6 +53,23 @@ struct MasterTables {
   static const std::vector<std::string>& TableNames();
   // Rows of the named table (1 for MasterPlayerParams), -1 for an unknown name.
   int RowCount(const std::string& tableName) const;
+
+ private:
+  // The one list of the tables, in load order: loading, the names and the row
+  // counts all walk it, so a table added here is loaded, named and counted.
+  template <class Self, class F>
+  static void ForEachTable(Self& t, F&& f) {
+    f(t.playerParams);
+    f(t.skill);
+    f(t.stage);
+    f(t.combo);
+    f(t.story);
+    f(t.talent);
+    f(t.areaMission);
+    f(t.chapter);
+    f(t.homeMessage);
+    f(t.playerMotionPreset);
+  }
 };
 
 }  // namespace pomra

@@ -1,20 +1,19 @@
-# Two runs by the autopilot on a fresh save: the tutorial, then chapter 1
+# Three runs by the autopilot on a fresh save: the tutorial, then chapter 1
 # area 1 from the home screen, with a talent bought from its gold in between;
-# a restart finds all of it in the save. (A third run would start the next
-# area once 1-1 is cleared, and that area has no floors yet.)
+# a restart finds all of it in the save.
 set(dir ${WORK}/autopilot-runs)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
 execute_process(
-  COMMAND ${POMRA} --assets ${ASSETS} --headless --autopilot --runs 2 --frames 60000 --seed 11 --data-dir ${dir}/data --summary -
+  COMMAND ${POMRA} --assets ${ASSETS} --headless --autopilot --runs 3 --frames 60000 --seed 11 --data-dir ${dir}/data --summary -
   OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pomra failed (${rc}): ${err}")
 endif()
 string(JSON runs GET "${out}" runs)
 string(JSON count LENGTH "${runs}")
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "expected 2 runs, got ${out}")
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "expected 3 runs, got ${out}")
 endif()
 string(JSON first GET "${runs}" 0)
 string(JSON c GET "${first}" chapter)
@@ -36,23 +35,32 @@ endif()
 
 # The last run's summary lists every skill draw shown, three names each, and
 # every skill she ended with was among them.
+# Once chapter 1 area 1 is cleared the third run starts area 2, which has no
+# floors yet and ends at once; then there is nothing to draw from.
 string(JSON offers GET "${out}" offers)
 string(JSON draws LENGTH "${offers}")
-if(draws EQUAL 0)
+string(JSON lastResult GET "${out}" result)
+string(JSON lastCleared GET "${out}" floorsCleared)
+string(JSON lastArea GET "${out}" area)
+if(draws EQUAL 0 AND lastResult STREQUAL "retire" AND lastCleared EQUAL 0 AND lastArea GREATER 1)
+  message(STATUS "the last run went to an area without floors")
+elseif(draws EQUAL 0)
   message(FATAL_ERROR "no skill offers in the summary: ${out}")
 endif()
 set(offered "")
-math(EXPR last "${draws} - 1")
-foreach(i RANGE ${last})
-  string(JSON names LENGTH "${offers}" ${i})
-  if(NOT names EQUAL 3)
-    message(FATAL_ERROR "offer ${i} does not hold three skills: ${offers}")
-  endif()
-  foreach(j RANGE 2)
-    string(JSON name GET "${offers}" ${i} ${j})
-    list(APPEND offered ${name})
+if(draws GREATER 0)
+  math(EXPR last "${draws} - 1")
+  foreach(i RANGE ${last})
+    string(JSON names LENGTH "${offers}" ${i})
+    if(NOT names EQUAL 3)
+      message(FATAL_ERROR "offer ${i} does not hold three skills: ${offers}")
+    endif()
+    foreach(j RANGE 2)
+      string(JSON name GET "${offers}" ${i} ${j})
+      list(APPEND offered ${name})
+    endforeach()
   endforeach()
-endforeach()
+endif()
 string(JSON held LENGTH "${out}" skills)
 if(held GREATER 0)
   math(EXPR last "${held} - 1")

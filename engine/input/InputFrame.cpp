@@ -190,8 +190,10 @@ void Input::BeginFrame() {
     }
   }
   if (s.script) s.script->Update(Time::realtimeSinceStartup());
-  // Events handed in while these are applied wait for the next frame.
-  std::vector<RawEvent> events;
+  // Events handed in while these are applied wait for the next frame. The
+  // two lists trade places each frame, so steady input reuses their storage.
+  std::vector<RawEvent>& events = s.applying;
+  events.clear();
   events.swap(s.queue);
   if (s.playback) {
     events.clear();

@@ -40,6 +40,7 @@ struct Edges {
 struct State {
   // Queue side (what the sources have handed in since the last frame).
   std::vector<RawEvent> queue;
+  std::vector<RawEvent> applying;  // the frame's events while BeginFrame applies them
   std::set<int> claimedFingers;
   std::map<int64_t, int> sdlFingers;  // SDL finger id -> pointer id
   std::function<Vector2(Vector2)> windowMapping;

@@ -33,6 +33,7 @@ KeyCode FromScancode(SDL_Scancode sc) {
     case SDL_SCANCODE_RIGHT:
       return KeyCode::RightArrow;
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:  // a phone's back key pauses and closes as Esc does
       return KeyCode::Escape;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:

@@ -141,7 +141,9 @@ void StageController::Exit(ExitState state) {
     StagePlayerLink::DressParts(p, data.User.LastModelHair, data.User.LastModelTop, data.User.LastModelBottom, gun);
   }
   data.StagePause.Clear();
-  if (state != ExitState::Clear) data.User.AddGold(_gold);
+  // A cleared area credited the run's gold with its clear; leaving by another
+  // door afterwards pays only what came after that.
+  if (state != ExitState::Clear) data.User.AddGold(_isClearChapter ? _gold - _impl->record.runGoldAtClear : _gold);
   _impl->record.result = state == ExitState::Clear ? "clear" : "retire";
   if (state == ExitState::GameOver) _impl->record.result = "gameover";
   KeepRunSummary();

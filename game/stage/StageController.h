@@ -59,6 +59,10 @@ class StageController : public MonoSingleton<StageController> {
   void Awake() override;
   void Start() override;
   void OnApplicationQuit() override;
+  // Reads the pause key (Esc, a phone's back key) once per frame; it is
+  // read here rather than by a dialog because it must also work while
+  // every gameplay object is paused.
+  void Update() override;
 
   // Chapter and area of the run and the floor being played; 0 when no stage
   // is running (callers outside a run get the tutorial's resources).
@@ -142,6 +146,14 @@ class StageController : public MonoSingleton<StageController> {
   void SetPlayerHpBarHightRate(float rate);
   // A story page is up (the state routines wait on it; the camera holds).
   bool IsStoryPlaying() const;
+
+  // --- the pause key ---
+  // Closes an open pause, else opens one while the heroine is playing;
+  // over any other screen (skill draw, result, game over, story, video,
+  // the walk out of a cleared area) it does nothing.
+  void OnPauseKey();
+  // The pause key would open the pause now.
+  bool CanPauseFromKey() const;
 
   // --- clear rank and rewards ---
   ClearRank GetClearRank() const;

@@ -102,6 +102,12 @@ TEST_F(InputTest, EnterAndGamepadAConfirmEscapeAndStartPause) {
   EXPECT_TRUE(Input::GetActionDown(InputAction::Pause));
   EXPECT_TRUE(Input::anyKeyDown());
   EXPECT_TRUE(Input::GetAction(InputAction::Confirm));  // Return still held
+
+  // A phone's back key is the keyboard's Escape.
+  Send(Key(SDL_SCANCODE_AC_BACK, true));
+  Frame();
+  EXPECT_TRUE(Input::GetActionDown(InputAction::Pause));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
 }  // namespace

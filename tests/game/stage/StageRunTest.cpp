@@ -12,9 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/data/SaveDataManager.h"
 #include "game/frame/PomraRandom.h"
 #include "game/frame/SceneManager.h"
+#include "game/frame/UpdateManager.h"
+#include "game/ui/kit/CommonUI.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/player/PlayerController.h"
 #include "game/skill/SkillGetDialog.h"
@@ -27,6 +30,7 @@
 #include "game/ui/home/Story.h"
 #include "game/ui/hud/BossHpBar.h"
 #include "game/ui/hud/GameOverDialog.h"
+#include "game/ui/hud/PauseDialog.h"
 #include "game/ui/hud/StageUI.h"
 #include "game/ui/hud/ResultDialog.h"
 #include "tests/game/GameUiFixture.h"
@@ -494,6 +498,128 @@ TEST_F(StageRunTest, FloorGoldRisesByTheGoldTalentOnce) {
     Save().User.GetTalentTypeList.clear();
     s->Exit(StageController::ExitState::Retire);
   });
+}
+
+// The pause key: what Esc (and a phone's back key) does over each screen of a run.
+enum class Cover { Nothing, SkillDraw, Story, Result, GameOver, LeftRun, ClearedArea };
+
+struct PauseKeyCase {
+  const char* name;
+  Cover cover;
+  int32_t chapter, floor;
+  bool opens;
+};
+
+class StagePauseKey : public StageRunTest, public ::testing::WithParamInterface<PauseKeyCase> {
+ protected:
+  // Frames until `done` holds (stories read as a player would); false when time ran out.
+  template <class Fn>
+  bool PlayUntil(double seconds, Fn&& done) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+      engine::Application::Frame();
+      if (!StageController::HasInstance()) continue;
+      if (readStories)
+        if (Story* story = engine::World::Get().FindObjectOfType<Story>()) story->Next();
+      if (done(*StageController::Instance())) return true;
+    }
+    return false;
+  }
+  static bool Playing(StageController& s) { return s.CurrentState() == StageController::State::Playing; }
+
+  // A key press as the window delivers it, read by the frame after.
+  static void PressEscape() {
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    engine::Application::Frame();
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    engine::Application::Frame();
+  }
+  static PauseDialog* OpenPause() {
+    return StageUI::HasInstance() ? StageUI::Instance()->CurrentPauseDialog() : nullptr;
+  }
+};
+
+TEST_P(StagePauseKey, OpensOnlyOverPlay) {
+  const PauseKeyCase& c = GetParam();
+  ClearTutorial();
+  auto info = std::make_shared<StageSceneInfo>(c.chapter, 1, c.floor);
+  if (c.cover == Cover::GameOver) {
+    StartWithHeroine(info);
+  } else {
+    Start(info);
+  }
+  ASSERT_TRUE(PlayUntil(10, Playing));
+  StageController& s = *StageController::Instance();
+  SkillGetDialog* draw = nullptr;
+  switch (c.cover) {
+    case Cover::Nothing:
+    case Cover::ClearedArea:
+      break;
+    case Cover::SkillDraw:
+      draw = SkillGetDialog::Open({SkillType::Shield}, [](SkillType) {}, nullptr, 0, true);
+      ASSERT_NE(draw, nullptr);
+      break;
+    case Cover::Story:
+      readStories = false;
+      ASSERT_NE(Story::Create(1106, CommonUI::Instance()->StoryRoot(), false, false), nullptr);
+      engine::World::Get().FindObjectOfType<Story>()->StartStory(nullptr);
+      break;
+    case Cover::Result:
+      s.PlayerTransform()->set_position(s.CurrentStageObject()->Goal()->TriigerTarget()->position());
+      ASSERT_TRUE(PlayUntil(10, [](StageController&) { return engine::World::Get().FindObjectOfType<ResultDialog>(); }));
+      break;
+    case Cover::GameOver:
+      s.GetPlayerController()->OnDamage(s.GetPlayerController()->MaxHp() * 10, {}, false, nullptr, true);
+      ASSERT_TRUE(PlayUntil(5, [](StageController&) { return engine::World::Get().FindObjectOfType<GameOverDialog>(); }));
+      break;
+    case Cover::LeftRun:
+      s.Exit(StageController::ExitState::Retire);
+      break;
+  }
+  PressEscape();
+  ASSERT_EQ(OpenPause() != nullptr, c.opens);
+  if (c.opens) {
+    EXPECT_TRUE(OpenPause()->_retire->gameObject()->activeSelf());
+    PressEscape();  // the same key closes it again
+    EXPECT_EQ(OpenPause(), nullptr);
+    EXPECT_FALSE(UpdateManager::Instance()->IsPause());
+    EXPECT_EQ(s.CurrentState(), StageController::State::Playing);
+  }
+  if (draw) {
+    // The HUD's button still pauses over a draw; the key closes that pause and the draw is back.
+    StageUI::Instance()->OnPause();
+    ASSERT_NE(OpenPause(), nullptr);
+    PressEscape();
+    EXPECT_EQ(OpenPause(), nullptr);
+    EXPECT_TRUE(draw->gameObject()->activeInHierarchy());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StagePauseKey,
+                         ::testing::Values(PauseKeyCase{"OverPlay", Cover::Nothing, 0, 1, true},
+                                           PauseKeyCase{"OverASkillDraw", Cover::SkillDraw, 0, 1, false},
+                                           PauseKeyCase{"OverAStory", Cover::Story, 0, 1, false},
+                                           PauseKeyCase{"OverTheResult", Cover::Result, 0, 4, false},
+                                           PauseKeyCase{"OverTheGameOver", Cover::GameOver, 0, 2, false},
+                                           PauseKeyCase{"AfterLeavingTheRun", Cover::LeftRun, 0, 1, false},
+                                           PauseKeyCase{"OnTheWalkOutOfAClearedArea", Cover::ClearedArea, 1, 6, false}),
+                         [](const ::testing::TestParamInfo<PauseKeyCase>& p) { return std::string(p.param.name); });
+
+TEST_F(StageRunTest, RetiringFromThePauseAfterTheAreaIsClearedCreditsItsGoldOnce) {
+  ClearTutorial();
+  Start(std::make_shared<StageSceneInfo>(1, 1, 6));
+  bool retired = false;
+  int32_t credited = 0;
+  RunUntilLeft(10, [&](StageController* s) {
+    if (retired || s->CurrentState() != StageController::State::Playing || !s->IsClearChapter()) return;
+    retired = true;
+    credited = Save().User.Gold;
+    StageUI::Instance()->OnPause();  // the HUD's pause button
+    ASSERT_NE(StageUI::Instance()->CurrentPauseDialog(), nullptr);
+    StageUI::Instance()->CurrentPauseDialog()->Retire();
+  });
+  ASSERT_TRUE(retired);
+  EXPECT_GT(credited, 0);
+  EXPECT_EQ(Save().User.Gold, credited);
 }
 
 }  // namespace

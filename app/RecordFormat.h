@@ -1,7 +1,8 @@
 #pragma once
 // A recording (--record FILE, played back with --replay FILE): one JSON
 // object per line.
-//   line 1   {"pomraRecord": 1, "game": "0.1.0"}        the format and the game's version
+//   line 1   {"pomraRecord": 1, "game": "0.1.0", "build": "4cae550b1c2d"}
+//            the format, the game's version and the commit it was built from
 //   line 2   {"start": {...}}                             RecordStart: seed, options, screen, save
 //   then     {"f": 1, "dt": 0.0333333351, "in": [...]}   one per frame (engine/input/InputRecordText.h)
 //   last     {"end": {...}}                               RecordEnd, once the run ended cleanly
@@ -19,7 +20,8 @@ inline constexpr int RECORD_FORMAT = 1;
 struct RecordVersion {
   int32_t pomraRecord = 0;
   std::string game;
-  void Serialize(engine::Archive& ar) { ar("pomraRecord", pomraRecord)("game", game); }
+  std::string build;  // "<commit>[-dirty]", or "unknown" outside a git checkout
+  void Serialize(engine::Archive& ar) { ar("pomraRecord", pomraRecord)("game", game)("build", build); }
 };
 
 // How the run was started: everything besides the input that decides what

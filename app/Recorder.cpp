@@ -1,5 +1,6 @@
 #include "app/Recorder.h"
 
+#include "app/BuildId.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -11,7 +12,7 @@ std::string Recorder::Open(const std::string& path, const RecordStart& start) {
   _path = path;
   _out.open(path, std::ios::binary | std::ios::trunc);
   if (!_out) return "cannot write the recording " + path;
-  RecordVersion version{RECORD_FORMAT, POMRA_VERSION};
+  RecordVersion version{RECORD_FORMAT, POMRA_VERSION, POMRA_BUILD_ID};
   _line = engine::WriteJson(version);
   WriteLine();
   RecordStart copy = start;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/BuildId.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 
@@ -88,6 +89,12 @@ std::string SummaryDifference(const std::string& a, const std::string& b) {
   return piece(a) + " (the recording's " + piece(b) + ")";
 }
 
+std::string OtherBuildNote(const RecordVersion& recorded) {
+  if (recorded.game == POMRA_VERSION && recorded.build == POMRA_BUILD_ID) return "";
+  return "recorded by pomra " + recorded.game + " (build " + recorded.build + "), played by " POMRA_VERSION
+         " (build " POMRA_BUILD_ID ")";
+}
+
 TemporaryFolder::~TemporaryFolder() {
   if (path.empty()) return;
   std::error_code ec;
@@ -118,6 +125,8 @@ int CheckReplayEnd(const ReplayFile& replay, int64_t frames, int64_t frameLimit,
     engine::Log::Info("replay ended as recorded: " + std::to_string(frames) + " frames, stateHash " + stateHash);
     return 0;
   }
+  // Another build may simply play the same input differently.
+  if (std::string note = OtherBuildNote(replay.version); !note.empty()) why += "; " + note;
   engine::Log::Error("the replay went another way than the recording: " + why);
   return 3;
 }

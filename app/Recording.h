@@ -25,6 +25,10 @@ std::string ReplayConflicts(const CLI::App& cli);
 // save is written into it. Empty on success, else why not.
 std::string PrepareReplaySave(const RecordStart& start, AppOptions& o, std::string& temporaryFolder);
 
+// Not empty when the recording was made by another version or build of the
+// game than this one: the replay may then go another way without any fault.
+std::string OtherBuildNote(const RecordVersion& recorded);
+
 // A folder removed with everything in it when this goes (if a path was set).
 struct TemporaryFolder {
   std::string path;

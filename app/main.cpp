@@ -103,9 +103,8 @@ int main(int argc, char** argv) {
     }
     replay = std::move(load.file);
     pomra::app::ApplyRecordStart(replay->start, o, run);
-    if (replay->version.game != POMRA_VERSION)
-      engine::Log::Warning("recorded by pomra " + replay->version.game + ", played by " POMRA_VERSION
-                           ": it may go another way");
+    if (std::string note = pomra::app::OtherBuildNote(replay->version); !note.empty())
+      engine::Log::Warning(note + ": it may go another way");
   }
   if (o.unevenFrames && !o.headless) {
     std::cerr << "pomra: --uneven-frames needs --headless (a window's frames are uneven of themselves)\n";

@@ -1,7 +1,8 @@
-// What a replay says when its summary is not the recording's.
+// What a replay says when it does not end as recorded, or was recorded elsewhere.
 
 #include <gtest/gtest.h>
 
+#include "app/BuildId.h"
 #include "app/Recording.h"
 
 namespace pomra::app {
@@ -21,6 +22,17 @@ TEST(Recording, ASummaryDifferenceNamesTheMemberOnBothSides) {
       {"{\"a\":1}", "{\"b\":1}", "\"a\":1 (the recording's \"b\":1)"},
   };
   for (const auto& c : cases) EXPECT_EQ(SummaryDifference(c.replay, c.recording), c.said) << c.replay;
+}
+
+TEST(Recording, OnlyAnotherVersionOrBuildIsNoted) {
+  RecordVersion same{RECORD_FORMAT, POMRA_VERSION, POMRA_BUILD_ID};
+  EXPECT_EQ(OtherBuildNote(same), "");
+  RecordVersion older = same;
+  older.build = "0123456789ab";
+  EXPECT_NE(OtherBuildNote(older).find("(build 0123456789ab), played by"), std::string::npos);
+  RecordVersion foreign = same;
+  foreign.game = "0.0.9";
+  EXPECT_NE(OtherBuildNote(foreign).find("recorded by pomra 0.0.9"), std::string::npos);
 }
 
 }  // namespace

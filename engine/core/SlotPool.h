@@ -27,6 +27,7 @@ class SlotPool {
     } else {
       index = static_cast<uint32_t>(_slots.size());
       _slots.emplace_back();
+      _size = _slots.size();
     }
     Slot& s = _slots[index];
     s.alive = true;
@@ -37,7 +38,7 @@ class SlotPool {
 
   // The slot must be alive.
   void Remove(uint32_t index) {
-    assert(index < _slots.size() && _slots[index].alive && "slot freed twice or never given out");
+    assert(index < _size && _slots[index].alive && "slot freed twice or never given out");
     Slot& s = _slots[index];
     s.alive = false;
     s.value = T{};
@@ -47,7 +48,7 @@ class SlotPool {
   }
 
   T* Get(uint32_t index, uint32_t generation) {
-    if (index >= _slots.size() || generation == 0) return nullptr;
+    if (index >= _size || generation == 0) return nullptr;
     Slot& s = _slots[index];
     return s.alive && s.generation == generation ? &s.value : nullptr;
   }
@@ -55,7 +56,7 @@ class SlotPool {
     return const_cast<SlotPool*>(this)->Get(index, generation);
   }
   // The live value in a slot, whatever its generation.
-  T* At(uint32_t index) { return index < _slots.size() && _slots[index].alive ? &_slots[index].value : nullptr; }
+  T* At(uint32_t index) { return index < _size && _slots[index].alive ? &_slots[index].value : nullptr; }
   const T* At(uint32_t index) const { return const_cast<SlotPool*>(this)->At(index); }
   uint32_t GenerationAt(uint32_t index) const { return _slots[index].generation; }
 
@@ -65,7 +66,7 @@ class SlotPool {
       if (s.alive) f(s.value);
   }
 
-  size_t Capacity() const { return _slots.size(); }
+  size_t Capacity() const { return _size; }
   size_t Count() const { return _count; }
 
  private:
@@ -76,6 +77,9 @@ class SlotPool {
   };
   std::vector<Slot> _slots;
   std::vector<uint32_t> _free;
+  // _slots.size(), kept apart: computing it divides by the slot size, and
+  // every handle look-up checks it.
+  size_t _size = 0;
   size_t _count = 0;
 };
 

@@ -57,13 +57,17 @@ uint32_t Gen(uint32_t i) { return P().GenerationAt(i); }
 // be cleared or reused), and a callable must not be destroyed while it runs.
 // Moving a std::function never allocates.
 template <class Sig, class... Args>
-void Call(uint32_t i, std::function<Sig> Node::*member, Args... args) {
-  const uint32_t gen = Gen(i);
-  std::function<Sig> fn = std::move(At(i).*member);
-  At(i).*member = nullptr;  // empty on every standard library, not only on some
-  if (!fn) return;
+void Call(uint32_t i, uint32_t gen, Node& n, std::function<Sig> Node::*member, Args... args) {
+  std::function<Sig>& slot = n.*member;
+  if (!slot) return;
+  std::function<Sig> fn = std::move(slot);
+  slot = nullptr;  // empty on every standard library, not only on some
   fn(args...);
-  if (Node* n = Get(i, gen); n && !(n->*member)) n->*member = std::move(fn);
+  if (Node* now = Get(i, gen); now && !(now->*member)) now->*member = std::move(fn);
+}
+template <class Sig, class... Args>
+void Call(uint32_t i, std::function<Sig> Node::*member, Args... args) {
+  Call(i, Gen(i), At(i), member, args...);
 }
 
 }  // namespace
@@ -99,21 +103,21 @@ float TotalDuration(const Node& n) {
   return n.duration * static_cast<float>(n.loops);
 }
 
-void Render(uint32_t i, float loopTime, int cycle);
+void Render(uint32_t i, uint32_t gen, Node* n, float loopTime, int cycle);
 
 // Moves a tween to `time` seconds after its start (delay excluded) and fires
 // what that crosses. Returns true when it reached its end (or was ended by
 // one of its own callbacks).
 bool GotoTime(uint32_t i, float time) {
   const uint32_t gen = Gen(i);
-  if (!At(i).started) {
-    At(i).started = true;
-    Call(i, &Node::capture);
-    if (!Get(i, gen)) return true;
-    Call(i, &Node::onStart);
-    if (!Get(i, gen)) return true;
-  }
   Node* n = &At(i);
+  if (!n->started) {
+    n->started = true;
+    Call(i, gen, *n, &Node::capture);
+    if (!(n = Get(i, gen))) return true;
+    Call(i, gen, *n, &Node::onStart);
+    if (!(n = Get(i, gen))) return true;
+  }
   float total = TotalDuration(*n);
   bool end = time >= total;
   if (end) time = total;
@@ -127,15 +131,14 @@ bool GotoTime(uint32_t i, float time) {
     cycle = n->loops > 0 ? n->loops - 1 : 0;
     loopTime = n->duration;
   }
-  Render(i, loopTime, cycle);
+  Render(i, gen, n, loopTime, cycle);
   return end || !Get(i, gen);
 }
 
-void Render(uint32_t i, float loopTime, int cycle) {
-  const uint32_t gen = Gen(i);
-  if (At(i).isSequence) {
+void Render(uint32_t i, uint32_t gen, Node* n, float loopTime, int cycle) {
+  if (n->isSequence) {
     for (size_t k = 0;; ++k) {
-      Node* n = Get(i, gen);
+      n = Get(i, gen);
       if (!n || k >= n->items.size()) break;
       Item& it = n->items[k];
       if (cycle > 0 && loopTime < it.at) it.fired = false;
@@ -148,24 +151,23 @@ void Render(uint32_t i, float loopTime, int cycle) {
         if (Node* now = Get(i, gen); now && !now->items[k].callback) now->items[k].callback = std::move(cb);
         continue;
       }
-      const uint32_t child = it.child;
-      Node* c = Get(child, it.childGeneration);
+      const uint32_t child = it.child, childGen = it.childGeneration;
+      Node* c = Get(child, childGen);
       if (!c) continue;
       float local = loopTime - it.at - c->delay;
       if (local < 0) continue;
       if (GotoTime(child, local) && Get(i, gen)) {
         At(i).items[k].fired = true;
-        if (Get(child, At(i).items[k].childGeneration)) Call(child, &Node::onComplete);
+        if (Node* done = Get(child, childGen)) Call(child, childGen, *done, &Node::onComplete);
       }
     }
   } else {
-    const Node& n = At(i);
-    float t = n.duration > 0 ? loopTime / n.duration : 1.0f;
-    if (n.loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0f - t;
-    float eased = n.useCurve ? n.curve.Evaluate(t) : Evaluate(n.ease, t);
-    Call(i, &Node::apply, eased);
+    float t = n->duration > 0 ? loopTime / n->duration : 1.0f;
+    if (n->loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0f - t;
+    float eased = n->useCurve ? n->curve.Evaluate(t) : Evaluate(n->ease, t);
+    Call(i, gen, *n, &Node::apply, eased);
   }
-  if (Get(i, gen)) Call(i, &Node::onUpdate);
+  if (Node* now = Get(i, gen)) Call(i, gen, *now, &Node::onUpdate);
 }
 
 void Finish(uint32_t i) {

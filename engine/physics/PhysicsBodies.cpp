@@ -44,38 +44,51 @@ void PhysicsWorld::Impl::ApplyMassProps(BodyRec& b) {
 
 void PhysicsWorld::Impl::RebuildBody(uint32_t bodySlot) {
   BodyRec& b = *bodies.At(bodySlot);
-  auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.colliders.size()));
+  // Refilled in place: the compound and the lists keep their storage, so a
+  // collider switched off and on again costs no heap block.
+  btCompoundShape& compound = *b.compound;
+  for (int i = compound.getNumChildShapes() - 1; i >= 0; --i) compound.removeChildShapeByIndex(i);
   b.children.clear();
   b.layerBits = 0;
   const ColliderRec* first = nullptr;
   for (uint32_t slot : b.colliders) {
     const ColliderRec& c = *colliders.At(slot);
     if (!c.def.enabled || c.def.isTrigger) continue;
-    compound->addChildShape(c.localPose * CenterOffset(c), c.shape.get());
+    compound.addChildShape(c.localPose * CenterOffset(c), c.shape.get());
     b.children.push_back(slot);
     b.layerBits |= LayerBit(c.def.layer);
     if (first == nullptr) first = &c;
   }
-  if (b.inWorld) RemoveObject(b.rb.get());
-  b.inWorld = false;
-  b.rb->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&emptyShape) : compound.get());
-  b.compound = std::move(compound);
+  compound.recalculateLocalAabb();
+  // Pairs hold algorithms made for the old shape.
+  if (b.inWorld) DropPairs(b.rb.get());
+  b.rb->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&emptyShape) : &compound);
   b.rb->setFriction(first ? first->def.friction : 0.0f);
   b.rb->setRestitution(first ? first->def.restitution : 0.0f);
   ApplyMassProps(b);
+  UpdateSimulation(b);
   // Without solid colliders nothing can touch the body: the step moves it
   // itself, which keeps trigger-only bullets out of the broadphase.
   if (b.children.empty()) return;
   b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
+  if (b.inWorld) {
+    if (b.enabled) FindPairs(b.rb.get());
+    return;
+  }
   AddObject(b.rb.get());
   b.inWorld = true;
+  UpdateSimulation(b);
+}
+
+void PhysicsWorld::Impl::UpdateSimulation(BodyRec& b) {
+  b.rb->forceActivationState(b.Simulated() ? DISABLE_DEACTIVATION : DISABLE_SIMULATION);
 }
 
 void PhysicsWorld::Impl::SyncRiders(BodyRec& b, bool updateAabb) {
   const btTransform& bodyT = b.rb->getWorldTransform();
   for (uint32_t slot : b.colliders) {
     ColliderRec& c = *colliders.At(slot);
-    if (!c.def.isTrigger) continue;
+    if (!c.def.isTrigger || c.parked) continue;
     const btTransform t = bodyT * c.localPose * CenterOffset(c);
     c.object->setWorldTransform(t);
     c.object->setInterpolationWorldTransform(t);
@@ -96,8 +109,8 @@ void PhysicsWorld::Impl::Detach(uint32_t colliderSlot) {
   c.localPose = btTransform::getIdentity();
   MakeStatic(c);
   PlaceStatic(c);
-  if (c.inWorld) RefreshObject(c.object.get());
   UpdateMembership(c);
+  Resettle(c);
   if (!c.def.isTrigger) RebuildBody(bodySlot);
 }
 
@@ -149,6 +162,35 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 
 bool PhysicsWorld::IsValid(BodyId id) const { return impl_->bodies.Get(id.index, id.generation) != nullptr; }
 
+void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
+  Impl& w = *impl_;
+  BodyRec* b = w.bodies.Get(id.index, id.generation);
+  if (b == nullptr || b->enabled == enabled) return;
+  b->enabled = enabled;
+  if (!enabled) {
+    b->kinematicVelocity = {};
+    b->rb->setLinearVelocity(btVector3(0, 0, 0));
+    b->rb->setAngularVelocity(btVector3(0, 0, 0));
+    b->rb->clearForces();
+  } else {
+    b->rb->setInterpolationWorldTransform(b->rb->getWorldTransform());
+  }
+  w.UpdateSimulation(*b);
+  if (b->inWorld) {
+    if (enabled) {
+      w.FindPairs(b->rb.get());
+    } else {
+      w.DropPairs(b->rb.get());
+    }
+  }
+  for (uint32_t slot : b->colliders) w.Resettle(*w.colliders.At(slot));
+}
+
+bool PhysicsWorld::IsBodyEnabled(BodyId id) const {
+  const BodyRec* b = impl_->bodies.Get(id.index, id.generation);
+  return b != nullptr && b->enabled;
+}
+
 bool PhysicsWorld::AttachCollider(BodyId body, ColliderId collider) {
   Impl& w = *impl_;
   BodyRec* b = w.bodies.Get(body.index, body.generation);
@@ -170,9 +212,8 @@ bool PhysicsWorld::AttachCollider(BodyId body, ColliderId collider) {
   b->colliders.push_back(collider.index);
   if (c->def.isTrigger) {
     w.MakeRider(*c);
-    w.SyncRiders(*b, false);
-    if (c->inWorld) w.RefreshObject(c->object.get());
     w.UpdateMembership(*c);
+    w.Resettle(*c);
   } else {
     w.UpdateMembership(*c);
     w.RebuildBody(body.index);
@@ -288,10 +329,7 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
   w.ApplyMassProps(*b);
   // Whether a pair matters depends on what can be pushed: re-find them.
   if (b->inWorld) w.RefreshObject(b->rb.get());
-  for (uint32_t slot : b->colliders) {
-    ColliderRec& c = *w.colliders.At(slot);
-    if (c.inWorld) w.RefreshObject(c.object.get());
-  }
+  for (uint32_t slot : b->colliders) w.Resettle(*w.colliders.At(slot));
 }
 
 bool PhysicsWorld::IsKinematic(BodyId id) const {

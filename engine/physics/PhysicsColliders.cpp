@@ -131,6 +131,13 @@ btTransform PhysicsWorld::Impl::CenterOffset(const ColliderRec& c) const {
   return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(c.def.center, c.scale)));
 }
 
+btTransform PhysicsWorld::Impl::PoseOf(const ColliderRec& c) const {
+  if (const BodyRec* b = bodies.Get(c.body.index, c.body.generation)) {
+    return b->rb->getWorldTransform() * c.localPose * CenterOffset(c);
+  }
+  return MakeTransform(c.position, c.rotation) * CenterOffset(c);
+}
+
 btTransform PhysicsWorld::Impl::ColliderWorldTransform(uint32_t slot) const {
   const ColliderRec& c = *colliders.At(slot);
   if (const BodyRec* b = bodies.Get(c.body.index, c.body.generation)) {
@@ -150,7 +157,7 @@ int PhysicsWorld::Impl::ResolveCollider(const btCollisionObject* obj, int childI
 }
 
 bool PhysicsWorld::Impl::Queryable(const ColliderRec& c, uint32_t mask, QueryTriggers triggers) const {
-  if (!c.def.enabled || (LayerBit(c.def.layer) & mask) == 0) return false;
+  if (!Live(c) || (LayerBit(c.def.layer) & mask) == 0) return false;
   return !(c.def.isTrigger && triggers == QueryTriggers::Ignore);
 }
 
@@ -158,7 +165,7 @@ bool PhysicsWorld::Impl::ObjectQueryable(const btCollisionObject* obj, uint32_t 
   const uint32_t slot = static_cast<uint32_t>(obj->getUserIndex());
   if (obj->getUserIndex2() == kKindBody) {
     const BodyRec* b = bodies.At(slot);
-    return b != nullptr && !b->children.empty() && (b->layerBits & mask) != 0;
+    return b != nullptr && b->enabled && !b->children.empty() && (b->layerBits & mask) != 0;
   }
   const ColliderRec* c = colliders.At(slot);
   return c != nullptr && Queryable(*c, mask, triggers);
@@ -176,6 +183,7 @@ void PhysicsWorld::Impl::MakeRider(ColliderRec& c) {
 }
 
 void PhysicsWorld::Impl::PlaceStatic(ColliderRec& c) {
+  if (c.parked) return;  // found at its stored pose when it comes back
   const btTransform t = MakeTransform(c.position, c.rotation) * CenterOffset(c);
   c.object->setWorldTransform(t);
   c.object->setInterpolationWorldTransform(t);
@@ -183,8 +191,7 @@ void PhysicsWorld::Impl::PlaceStatic(ColliderRec& c) {
 }
 
 void PhysicsWorld::Impl::UpdateMembership(ColliderRec& c) {
-  const bool inCompound = c.body.valid() && !c.def.isTrigger;
-  const bool want = c.def.enabled && !inCompound;
+  const bool want = !(c.body.valid() && !c.def.isTrigger);
   if (want && !c.inWorld) {
     AddObject(c.object.get());
     c.inWorld = true;
@@ -230,6 +237,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDef& def) {
   w.MakeStatic(c);
   w.PlaceStatic(c);
   w.UpdateMembership(c);
+  if (!def.enabled) w.Resettle(c);
   return {slot, generation};
 }
 
@@ -268,9 +276,9 @@ void PhysicsWorld::SetColliderPose(ColliderId id, Vector3 position, Quaternion r
   if (rescale) {
     old = std::move(c->shape);
     c->shape = w.MakeShape(*c, id.index, scale);
-    if (c->inWorld) w.RemoveObject(c->object.get());
+    if (c->inWorld) w.DropPairs(c->object.get());
     c->object->setCollisionShape(c->shape.get());
-    if (c->inWorld) w.AddObject(c->object.get());
+    if (c->inWorld && !c->parked) w.FindPairs(c->object.get());
   }
   BodyRec* b = w.bodies.Get(c->body.index, c->body.generation);
   if (b == nullptr) {
@@ -319,8 +327,7 @@ void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
     w.RebuildBody(c->body.index);
     return;
   }
-  if (b != nullptr) w.SyncRiders(*b, false);
-  w.UpdateMembership(*c);
+  w.Resettle(*c);
 }
 
 bool PhysicsWorld::IsColliderEnabled(ColliderId id) const {
@@ -339,8 +346,8 @@ void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
   c->def.layer = layer;
   if (c->body.valid() && !c->def.isTrigger) {
     w.RebuildBody(c->body.index);
-  } else if (c->inWorld) {
-    w.RefreshObject(c->object.get());
+  } else {
+    w.Resettle(*c);
   }
 }
 

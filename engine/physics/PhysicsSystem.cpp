@@ -117,6 +117,10 @@ void PhysicsSystem::RemoveCollider(Collider* c) {
 void PhysicsSystem::SetColliderActive(Collider* c, bool active) {
   c->_enabledInWorld = active;
   if (!c->_handle.valid()) return;
+  // A body parked with its object and switched off before the object came
+  // back gets no OnEnable: it leaves as a disabled body does, and this
+  // collider stands on its own.
+  if (Rigidbody* rb = c->_rigidbody; active && rb && rb->_parked && !rb->enabled()) RemoveBody(rb);
   _world->SetColliderEnabled(c->_handle, active);
   // A static collider moved while switched off is found where it now stands.
   if (active && !c->_rigidbody) {
@@ -129,7 +133,10 @@ void PhysicsSystem::SetColliderActive(Collider* c, bool active) {
 }
 
 void PhysicsSystem::AddBody(Rigidbody* rb) {
-  if (rb->_registered) return;
+  if (rb->_registered) {
+    if (rb->_parked) UnparkBody(rb);
+    return;
+  }
   Transform* t = rb->transform();
   BodyDef def;
   def.name = rb->gameObject()->name();
@@ -150,8 +157,27 @@ void PhysicsSystem::AddBody(Rigidbody* rb) {
   _structureDirty = true;
 }
 
+void PhysicsSystem::ParkBody(Rigidbody* rb) {
+  if (!rb->_registered || rb->_parked) return;
+  _world->SetBodyEnabled(rb->_handle, false);
+  rb->_parked = true;
+  rb->_velocity = Vector3::zero();
+  rb->_hasMove = false;
+}
+
+void PhysicsSystem::UnparkBody(Rigidbody* rb) {
+  // Wherever game code put the object while it was away.
+  Transform* t = rb->transform();
+  rb->_lastPosition = t->position();
+  rb->_lastRotation = t->rotation();
+  _world->SetBodyPose(rb->_handle, rb->_lastPosition, rb->_lastRotation);
+  _world->SetBodyEnabled(rb->_handle, true);
+  rb->_parked = false;
+}
+
 void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   if (!rb->_registered) return;
+  rb->_parked = false;
   // The world leaves the colliders standing as static ones where they are.
   for (Collider* c : _colliders) {
     if (c->_rigidbody != rb) continue;
@@ -182,6 +208,7 @@ void PhysicsSystem::ClearIfEmpty() {
 
 void PhysicsSystem::SyncBodies() {
   for (Rigidbody* rb : _bodies) {
+    if (rb->_parked) continue;
     Transform* t = rb->transform();
     if (rb->_hasMove) {
       rb->_hasMove = false;
@@ -301,6 +328,7 @@ void PhysicsSystem::SyncToWorld() {
 
 void PhysicsSystem::WriteBack() {
   for (Rigidbody* rb : _bodies) {
+    if (rb->_parked) continue;
     const Vector3 p = _world->GetBodyPosition(rb->_handle);
     const Quaternion q = _world->GetBodyRotation(rb->_handle);
     if (p == rb->_lastPosition && q == rb->_lastRotation) continue;

@@ -43,8 +43,9 @@ class PhysicsSystem : public WorldSystem {
   void AddCollider(Collider* c);
   void RemoveCollider(Collider* c);
   void SetColliderActive(Collider* c, bool active);
-  void AddBody(Rigidbody* rb);
+  void AddBody(Rigidbody* rb);  // also brings a parked body back
   void RemoveBody(Rigidbody* rb);
+  void ParkBody(Rigidbody* rb);
   void MarkStructureDirty() { _structureDirty = true; }
   void MarkShapesDirty() { _shapesDirty = _structureDirty = true; }
   // Brings every pose, layer and tag into the world now (queries right after a teleport see it).
@@ -57,6 +58,7 @@ class PhysicsSystem : public WorldSystem {
   PhysicsSystem();
   bool CreateWorldCollider(Collider* c);
   void ResolveAttachments();
+  void UnparkBody(Rigidbody* rb);
   void SyncBodies();
   void SyncColliders();
   void WriteBack();

@@ -16,6 +16,12 @@ using namespace physics_detail;
 
 namespace {
 
+// The parking lot of switched-off colliders: far below any floor and beyond
+// the longest ray (10000 units), in a grid of one spot per collider slot.
+constexpr float kParkDepth = -100000.0f;  // units
+constexpr float kParkSpacing = 16.0f;     // units
+constexpr uint32_t kParkRow = 1024;       // spots per row
+
 // Children of a body's compound carry their own layers; the compound pair
 // hooks are global, so each child shape names its world and collider slot.
 bool ChildShapesCollide(const btCollisionShape* s0, const btCollisionShape* s1) {
@@ -74,7 +80,7 @@ PhysicsWorld::Impl::ObjClass PhysicsWorld::Impl::Classify(const btCollisionObjec
   const uint32_t slot = static_cast<uint32_t>(obj->getUserIndex());
   if (obj->getUserIndex2() == kKindBody) {
     const BodyRec* b = bodies.At(slot);
-    if (b == nullptr || b->children.empty()) return k;
+    if (b == nullptr || b->children.empty() || !b->enabled) return k;
     k.valid = true;
     k.dynamic = !b->def.kinematic;
     k.body = static_cast<int>(slot);
@@ -82,7 +88,7 @@ PhysicsWorld::Impl::ObjClass PhysicsWorld::Impl::Classify(const btCollisionObjec
     return k;
   }
   const ColliderRec* c = colliders.At(slot);
-  if (c == nullptr) return k;
+  if (c == nullptr || !Live(*c)) return k;
   k.valid = true;
   k.trigger = c->def.isTrigger;
   k.layers = LayerBit(c->def.layer);
@@ -124,9 +130,52 @@ void PhysicsWorld::Impl::RemoveObject(btCollisionObject* obj) {
   }
 }
 
+bool PhysicsWorld::Impl::Live(const ColliderRec& c) const {
+  if (!c.def.enabled) return false;
+  const BodyRec* b = bodies.Get(c.body.index, c.body.generation);
+  return b == nullptr || b->enabled;
+}
+
+void PhysicsWorld::Impl::DropPairs(btCollisionObject* obj) {
+  if (btBroadphaseProxy* p = obj->getBroadphaseHandle())
+    world->getPairCache()->removeOverlappingPairsContainingProxy(p, dispatcher.get());
+}
+
+void PhysicsWorld::Impl::FindPairs(btCollisionObject* obj) {
+  btBroadphaseProxy* p = obj->getBroadphaseHandle();
+  if (p == nullptr) return;
+  world->updateSingleAabb(obj);
+  // The broadphase looks for new pairs only when bounds change; an object
+  // switched on where it was switched off must be looked at all the same.
+  broadphase->setAabbForceUpdate(p, p->m_aabbMin, p->m_aabbMax, dispatcher.get());
+}
+
 void PhysicsWorld::Impl::RefreshObject(btCollisionObject* obj) {
-  RemoveObject(obj);
-  AddObject(obj);
+  DropPairs(obj);
+  FindPairs(obj);
+}
+
+void PhysicsWorld::Impl::Resettle(ColliderRec& c) {
+  if (!c.inWorld) return;
+  btCollisionObject* obj = c.object.get();
+  DropPairs(obj);
+  c.parked = !Live(c);
+  btTransform t = btTransform::getIdentity();
+  if (c.parked) {
+    // One spot per slot, so parked objects rarely meet each other either.
+    const auto slot = static_cast<uint32_t>(obj->getUserIndex());
+    t.setOrigin(btVector3(static_cast<float>(slot % kParkRow) * kParkSpacing, kParkDepth,
+                          static_cast<float>(slot / kParkRow) * kParkSpacing));
+  } else {
+    t = PoseOf(c);
+  }
+  obj->setWorldTransform(t);
+  obj->setInterpolationWorldTransform(t);
+  if (c.parked) {
+    world->updateSingleAabb(obj);
+  } else {
+    FindPairs(obj);
+  }
 }
 
 // --- public: settings ---------------------------------------------------------
@@ -192,18 +241,18 @@ void PhysicsWorld::Step(float dt) {
   }
   // Kinematic bodies are carried by their velocity. Only the target pose is
   // set; the solver infers their speed from the previous pose and pushes
-  // dynamic bodies accordingly. Bodies without solid colliders stay out of the
-  // solver's world (nothing can touch them) and are integrated here.
+  // dynamic bodies accordingly. Bodies without solid colliders are left alone by
+  // the solver (nothing can touch them) and are integrated here.
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
     BodyRec* b = w.bodies.At(i);
-    if (b == nullptr) continue;
+    if (b == nullptr || !b->enabled) continue;
     btRigidBody& rb = *b->rb;
     btTransform t = rb.getWorldTransform();
     if (b->def.kinematic) {
       if (b->kinematicVelocity.sqrMagnitude() == 0.0f) continue;
       t.setOrigin(t.getOrigin() + ToBt(b->kinematicVelocity) * dt);
       rb.setWorldTransform(t);
-    } else if (!b->inWorld) {
+    } else if (b->children.empty()) {
       const btVector3 v = rb.getLinearVelocity() + (rb.getGravity() + rb.getTotalForce() * rb.getInvMass()) * dt;
       rb.setLinearVelocity(v);
       rb.clearForces();
@@ -220,14 +269,14 @@ void PhysicsWorld::Step(float dt) {
   swept.clear();
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
     const BodyRec* b = w.bodies.At(i);
-    if (b != nullptr && b->ccdRadius > 0 && !b->def.kinematic)
+    if (b != nullptr && b->enabled && b->ccdRadius > 0 && !b->def.kinematic)
       swept.emplace_back(i, b->rb->getWorldTransform().getOrigin());
   }
   w.world->stepSimulation(dt, 0, dt);
   for (const auto& [slot, from] : swept) w.ClampFastMotion(slot, from);
   for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
     BodyRec* b = w.bodies.At(i);
-    if (b != nullptr && b->inWorld && !b->def.kinematic) w.SyncRiders(*b, false);
+    if (b != nullptr && b->Simulated() && !b->def.kinematic) w.SyncRiders(*b, false);
   }
   // Bounds from the solver's pass are those before integration; queries after
   // the step need the new ones.

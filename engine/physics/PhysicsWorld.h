@@ -79,6 +79,14 @@ class PhysicsWorld : public ParticleCollisionQuery {
   // Colliders attached to a destroyed body stay, as static colliders where it left them.
   void DestroyBody(BodyId id);
   bool IsValid(BodyId id) const;
+  // A body switched off keeps its colliders and its place in the world but
+  // touches nothing, is never hit by queries and does not move; its pairs end
+  // with Exit events on the next step. Switching off stops it (velocities and
+  // forces cleared); a velocity set while off is kept for its return. Unlike
+  // destroying and making it again (pooled bullets, many a second) this
+  // allocates nothing.
+  void SetBodyEnabled(BodyId id, bool enabled);
+  bool IsBodyEnabled(BodyId id) const;
   // The collider keeps its current world pose, so its placement relative to the
   // body is fixed from now on. Each collider keeps reporting its own owner, so
   // colliders of child objects may join their parent's body. Meshes cannot

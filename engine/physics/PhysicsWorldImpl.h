@@ -36,6 +36,9 @@ struct ColliderRec {
   std::unique_ptr<btCollisionShape> shape;            // what the world sees, scale baked in
   std::unique_ptr<btCollisionObject> object;          // static collider or trigger riding a body
   bool inWorld = false;
+  // Switched off (or riding a switched-off body): its object waits far below
+  // the floor, so the broadphase tree around the play never meets it.
+  bool parked = false;
   BodyId body;
   btTransform localPose = btTransform::getIdentity();  // relative to the body, without the centre offset
 };
@@ -49,7 +52,12 @@ struct BodyRec {
   uint32_t layerBits = 0;           // layers of the solid children
   Vector3 kinematicVelocity;
   float ccdRadius = 0;  // units; 0 = no swept motion
+  // Joins the solver's world with its first solid collider and stays there
+  // until destroyed; switched off, it only stops pairing, moving and being hit.
   bool inWorld = false;
+  bool enabled = true;
+  // Moved by the solver: on, in its world and with something solid to push.
+  bool Simulated() const { return enabled && inWorld && !children.empty(); }
 };
 
 // A touching collider pair, `a` sorting before `b`.
@@ -93,6 +101,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     uint32_t layers = 0;
   };
   ObjClass Classify(const btCollisionObject* obj) const;
+  // Switched on itself and riding no switched-off body.
+  bool Live(const physics_detail::ColliderRec& c) const;
   bool LayersCollide(uint32_t layersA, uint32_t layersB) const;
 
   // Collider slot a contact or query result refers to; -1 when none.
@@ -106,14 +116,26 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   // Shapes and world membership.
   bool Validate(const ColliderDef& def);
   std::unique_ptr<btCollisionShape> MakeShape(physics_detail::ColliderRec& c, uint32_t slot, Vector3 scale);
+  // Joining and leaving the library's world costs heap blocks (broadphase
+  // proxies and tree nodes), so objects join once and stay: switching one off
+  // or on only drops or re-finds its pairs, which allocates nothing.
   void AddObject(btCollisionObject* obj);
   void RemoveObject(btCollisionObject* obj);
+  void DropPairs(btCollisionObject* obj);
+  void FindPairs(btCollisionObject* obj);  // at its current bounds, even if they did not change
   void RefreshObject(btCollisionObject* obj);  // drops and re-finds its pairs
+  // Drops a collider's pairs and puts its object where its state says: at its
+  // pose with its pairs found again when live, else in the parking lot.
+  void Resettle(physics_detail::ColliderRec& c);
+  btTransform PoseOf(const physics_detail::ColliderRec& c) const;  // where its object stands when live
   void PlaceStatic(physics_detail::ColliderRec& c);
   void MakeRider(physics_detail::ColliderRec& c);
   void MakeStatic(physics_detail::ColliderRec& c);
-  void UpdateMembership(physics_detail::ColliderRec& c);  // in world iff enabled and not inside a compound
+  void UpdateMembership(physics_detail::ColliderRec& c);  // in world iff not inside a compound
+  // Refills the body's compound from its switched-on solid colliders, in place.
   void RebuildBody(uint32_t bodySlot);
+  // The solver integrates a body only while it is Simulated().
+  void UpdateSimulation(physics_detail::BodyRec& b);
   void ApplyMassProps(physics_detail::BodyRec& b);
   void SyncRiders(physics_detail::BodyRec& b, bool updateAabb);
   void Detach(uint32_t colliderSlot);

@@ -80,7 +80,14 @@ void Rigidbody::Serialize(Archive& ar) {
 }
 
 void Rigidbody::OnEnable() { PhysicsSystem::Get()->AddBody(this); }
-void Rigidbody::OnDisable() { PhysicsSystem::Get()->RemoveBody(this); }
+void Rigidbody::OnDisable() {
+  PhysicsSystem* sys = PhysicsSystem::Get();
+  if (gameObject()->activeInHierarchy()) {
+    sys->RemoveBody(this);
+  } else {
+    sys->ParkBody(this);
+  }
+}
 void Rigidbody::OnDestroy() { PhysicsSystem::Get()->RemoveBody(this); }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 // bodies are moved by the solver (velocity, forces, contacts) and write their
 // pose back to the transform after each fixed step; kinematic ones go where
 // the game puts them. Moving the transform from game code teleports the body.
-// Disabled or inactive, the body leaves the world; enabled again it starts at
-// its transform at rest.
+// On an object made inactive (a pooled bullet put away) the body is parked:
+// it keeps its colliders and its place in the world, touches nothing, and on
+// activation comes back without being rebuilt. The component disabled on an
+// active object takes the body out of the world, leaving its colliders
+// standing as static ones. Either way it starts again at its transform at rest.
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -60,6 +63,7 @@ class Rigidbody : public Behaviour {
   // Kept by PhysicsSystem.
   BodyId _handle;
   bool _registered = false;
+  bool _parked = false;  // switched off in the world while its object is inactive
   Vector3 _velocity;  // applied when the body is made
   Vector3 _preStepVelocity;
   bool _hasMove = false;

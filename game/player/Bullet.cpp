@@ -133,9 +133,12 @@ void Bullet::LookAheadRay() {
   float length = step.magnitude();
   if (length > 1e-6f) {
     // Strike volumes and body contacts live on the effect-collider layers,
-    // which meet the heroine alone: a shot must fly through them.
+    // which meet the heroine alone: a shot must fly through them. Shots fly
+    // past each other too (both sides ignore bullets), and a ray stopped by
+    // another bullet's trigger would hide the wall or enemy behind it.
     constexpr uint32_t kMask = engine::Physics::kDefaultRaycastLayers & ~engine::LayerBit(Layer::EFFECT_COLLIDER) &
-                               ~engine::LayerBit(Layer::EFFECT_LASER_COLLIDER);
+                               ~engine::LayerBit(Layer::EFFECT_LASER_COLLIDER) & ~engine::LayerBit(Layer::BULLET) &
+                               ~engine::LayerBit(Layer::SKY_BULLET);
     if (auto hit = engine::Physics::Raycast(now, step, length, kMask)) {
       if (hit->gameObject && hit->gameObject != gameObject()) {
         _prePos = now;

@@ -134,8 +134,13 @@ TEST_F(HeroineAttackTest, EveryBulletOfAVolleyCarriesItsDamage) {
   player->GetSkill(SkillType::PlusForward);
   player->GetSkill(SkillType::MultiShot);
   stage.AddEnemy({0, 0, 8});
-  RunFrames(20);
-  const auto flying = Flying();
+  // Looked at as a volley leaves: a fixed frame may fall between volleys,
+  // when the last one has already hit.
+  std::vector<PlayerBullet*> flying;
+  for (int i = 0; i < 45 && flying.empty(); ++i) {
+    RunFrames(1);
+    flying = Flying();
+  }
   ASSERT_GE(flying.size(), 2u);
   // 200 less the 30 percent of both shot skills, or the critical 240 less it.
   for (PlayerBullet* b : flying) EXPECT_TRUE(b->Damage() == 140 || b->Damage() == 168) << b->Damage();

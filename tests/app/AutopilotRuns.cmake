@@ -39,7 +39,11 @@ endif()
 # floors yet and ends at once; then there is nothing to draw from.
 string(JSON offers GET "${out}" offers)
 string(JSON draws LENGTH "${offers}")
-string(JSON lastResult GET "${out}" result)
+# The run list's own entry: an area without floors never reaches its first
+# playing frame, so the summary's top-level result can still say "running".
+string(JSON runCount LENGTH "${out}" runs)
+math(EXPR lastRun "${runCount} - 1")
+string(JSON lastResult GET "${out}" runs ${lastRun} result)
 string(JSON lastCleared GET "${out}" floorsCleared)
 string(JSON lastArea GET "${out}" area)
 if(draws EQUAL 0 AND lastResult STREQUAL "retire" AND lastCleared EQUAL 0 AND lastArea GREATER 1)

@@ -38,7 +38,6 @@ Renderer::~Renderer() {
     glDeleteRenderbuffers(1, &t.depth);
   });
   s.textures.ForEach([](GpuTexture& t) { glDeleteTextures(1, &t.id); });
-  glDeleteProgram(s.meshProgram);
   glDeleteProgram(s.dynamicProgram);
   glDeleteBuffers(1, &s.bonesUbo);
   glDeleteBuffers(1, &s.streamVbo);
@@ -53,18 +52,13 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   std::unique_ptr<Renderer> r(new Renderer());
   RendererState& s = *r->s_;
   s.flavor = epoxy_is_desktop_gl() ? detail::GlslFlavor::Desktop330 : detail::GlslFlavor::Es300;
-  s.meshProgram = detail::BuildProgram("mesh", detail::kMeshVertex, detail::kMeshFragment, s.flavor, error);
-  if (!s.meshProgram) return nullptr;
+  s.meshPrograms.SetFlavor(s.flavor);
+  // The plainest lit variant proves the sources compile on this driver; the
+  // others follow when a draw first needs them.
+  if (!s.meshPrograms.Get(detail::MeshVariant::Lit, error)) return nullptr;
   s.dynamicProgram = detail::BuildProgram("dynamic", detail::kDynamicVertex, detail::kDynamicFragment, s.flavor, error);
   if (!s.dynamicProgram) return nullptr;
 
-  const GLuint mp = s.meshProgram;
-  auto U = [mp](const char* n) { return glGetUniformLocation(mp, n); };
-  s.mu = {U("uModel"),    U("uNormalMat"),  U("uViewProj"),    U("uSkinned"),   U("uOutline"),
-          U("uColor"),    U("uTex"),        U("uTextured"),    U("uLit"),         U("uSteps"),     U("uShade"),
-          U("uEmissive"), U("uLightDir"),   U("uLightColor"),  U("uAmbient"),   U("uPointCount"),
-          U("uPointPos"), U("uPointColor"), U("uOutlinePass"), U("uLineColor"), U("uUvST")};
-  glUniformBlockBinding(mp, glGetUniformBlockIndex(mp, "Bones"), 0);
   const GLuint dp = s.dynamicProgram;
   s.du = {glGetUniformLocation(dp, "uViewProj"), glGetUniformLocation(dp, "uTex"), glGetUniformLocation(dp, "uColor"),
           glGetUniformLocation(dp, "uEmissive")};

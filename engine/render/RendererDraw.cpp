@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/Projection.h"
 #include "engine/render/Renderer.h"
@@ -161,29 +163,41 @@ class CameraPass {
     entries_.push_back(e);
   }
 
-  void UseMeshProgram() {
-    if (program_ == s_.meshProgram) return;
-    program_ = s_.meshProgram;
-    const auto& u = s_.mu;
+  // Binds a mesh variant and gives it this camera's and this frame's light
+  // uniforms; null when the variant does not compile (reported once).
+  const detail::MeshUniforms* UseMeshProgram(unsigned variant) {
+    std::string error;
+    const detail::MeshProgram* p = s_.meshPrograms.Get(variant, &error);
+    if (!p) {
+      if (!error.empty()) Log::Error("render: " + error);
+      return nullptr;
+    }
+    if (program_ == p->id) return &p->u;
+    program_ = p->id;
+    const detail::MeshUniforms& u = p->u;
     glUseProgram(program_);
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj_.m);
-    const Vector3 dir = s_.sun.direction.normalized();
-    glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
-    const Color lc = s_.sun.color * s_.sun.intensity;
-    glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
-    glUniform3f(u.ambient, s_.ambient.r, s_.ambient.g, s_.ambient.b);
-    float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 4] = {};
-    for (size_t i = 0; i < s_.pointLights.size(); ++i) {
-      const PointLightDef& p = s_.pointLights[i];
-      const float v[4] = {p.position.x, p.position.y, p.position.z, std::max(p.range, 1e-3f)};
-      const float c[4] = {p.color.r * p.intensity, p.color.g * p.intensity, p.color.b * p.intensity, 1};
-      std::copy(v, v + 4, pos + i * 4);
-      std::copy(c, c + 4, col + i * 4);
+    if (u.lightDir >= 0) {
+      const Vector3 dir = s_.sun.direction.normalized();
+      glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
+      const Color lc = s_.sun.color * s_.sun.intensity;
+      glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
+      glUniform3f(u.ambient, s_.ambient.r, s_.ambient.g, s_.ambient.b);
     }
-    glUniform1i(u.pointCount, static_cast<GLint>(s_.pointLights.size()));
-    glUniform4fv(u.pointPos, kMaxPointLights, pos);
-    glUniform4fv(u.pointColor, kMaxPointLights, col);
-    glUniform1i(u.tex, 0);
+    if (u.pointCount >= 0) {
+      float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 4] = {};
+      for (size_t i = 0; i < s_.pointLights.size(); ++i) {
+        const PointLightDef& pl = s_.pointLights[i];
+        const float v[4] = {pl.position.x, pl.position.y, pl.position.z, std::max(pl.range, 1e-3f)};
+        const float c[4] = {pl.color.r * pl.intensity, pl.color.g * pl.intensity, pl.color.b * pl.intensity, 1};
+        std::copy(v, v + 4, pos + i * 4);
+        std::copy(c, c + 4, col + i * 4);
+      }
+      glUniform1i(u.pointCount, static_cast<GLint>(s_.pointLights.size()));
+      glUniform4fv(u.pointPos, kMaxPointLights, pos);
+      glUniform4fv(u.pointColor, kMaxPointLights, col);
+    }
+    return &u;
   }
 
   void UseDynamicProgram() {
@@ -198,14 +212,17 @@ class CameraPass {
     GpuMesh* mesh = s_.meshes.Get(d.mesh);
     if (!mesh) return;  // destroyed after it was submitted
     const MaterialDef& mat = s_.Material(d.material, s_.defaultMesh);
-    UseMeshProgram();
-    const auto& u = s_.mu;
+    const bool skinned = mesh->skinned && d.boneCount > 0;
+    const GLuint tex = s_.TextureId(mat.texture);
+    using namespace detail::MeshVariant;
+    unsigned variant = skinned ? Skinned : 0u;
+    if (tex != s_.TextureId({})) variant |= Textured;
+    if (mat.toon) variant |= Lit;
+    if (!s_.pointLights.empty()) variant |= PointLights;
+    const detail::MeshUniforms* u = UseMeshProgram(variant);
+    if (!u) return;
     const glm::mat4 model = glm::make_mat4(d.model.m);
     const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, d.model.m);
-    glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-    const bool skinned = mesh->skinned && d.boneCount > 0;
-    glUniform1i(u.skinned, skinned ? 1 : 0);
     if (skinned) {
       glBindBuffer(GL_UNIFORM_BUFFER, s_.bonesUbo);
       glBufferSubData(GL_UNIFORM_BUFFER, 0, d.boneCount * sizeof(Matrix4x4), &s_.bones[d.boneOffset]);
@@ -213,29 +230,31 @@ class CameraPass {
     if (!mesh->morphs.empty()) MixMorphs(*mesh, s_.morphWeights.data() + d.morphOffset, d.morphCount);
     // Opaque surfaces always cover fully, so a viewer's render texture has no holes in its alpha.
     const float alpha = mat.blend == BlendMode::Opaque ? 1.0f : mat.baseColor.a;
-    glUniform4f(u.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, alpha);
-    glUniform4f(u.uvST, mat.uvTransform.x, mat.uvTransform.y, mat.uvTransform.z, mat.uvTransform.w);
-    glUniform1i(u.lit, mat.toon ? 1 : 0);
-    glUniform1f(u.steps, static_cast<float>(mat.rampSteps));
-    glUniform3f(u.shade, mat.shadeColor.r, mat.shadeColor.g, mat.shadeColor.b);
-    glUniform3f(u.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
-    const GLuint tex = s_.TextureId(mat.texture);
-    glUniform1i(u.textured, tex != s_.TextureId({}) ? 1 : 0);
+    auto setSurface = [&](const detail::MeshUniforms& su) {
+      glUniformMatrix4fv(su.model, 1, GL_FALSE, d.model.m);
+      glUniformMatrix3fv(su.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+      glUniform4f(su.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, alpha);
+    };
+    setSurface(*u);
+    glUniform4f(u->uvST, mat.uvTransform.x, mat.uvTransform.y, mat.uvTransform.z, mat.uvTransform.w);
+    glUniform1f(u->steps, static_cast<float>(mat.rampSteps));
+    glUniform3f(u->shade, mat.shadeColor.r, mat.shadeColor.g, mat.shadeColor.b);
+    glUniform3f(u->emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex);
     detail::ApplyBlend(mat.blend, mat.depthWrite);
     detail::ApplyCull(mat.cull);
-    glUniform1f(u.outline, 0.0f);
-    glUniform1i(u.outlinePass, 0);
     glBindVertexArray(mesh->vao);
     glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     Count(mesh->indexCount / 3);
     if (mat.lineWidth > 0.0f && mat.lineColor.a > 0.0f) {
       // Inverted hull: the mesh pushed out along its normals, only its inside faces drawn.
+      const detail::MeshUniforms* o = UseMeshProgram(Outline | (skinned ? Skinned : 0u));
+      if (!o) return;
+      setSurface(*o);
       detail::ApplyCull(CullMode::Front);
-      glUniform1f(u.outline, mat.lineWidth);
-      glUniform1i(u.outlinePass, 1);
-      glUniform4f(u.lineColor, mat.lineColor.r, mat.lineColor.g, mat.lineColor.b, mat.lineColor.a);
+      glUniform1f(o->outline, mat.lineWidth);
+      glUniform4f(o->lineColor, mat.lineColor.r, mat.lineColor.g, mat.lineColor.b, mat.lineColor.a);
       glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
       Count(mesh->indexCount / 3);
     }

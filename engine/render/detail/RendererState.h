@@ -14,6 +14,7 @@
 #include "engine/render/RenderItems.h"
 #include "engine/render/SlotPool.h"
 #include "engine/render/detail/GlShader.h"
+#include "engine/render/detail/MeshPrograms.h"
 
 namespace engine {
 
@@ -86,7 +87,8 @@ struct CameraEntry {
 
 struct RendererState {
   detail::GlslFlavor flavor = detail::GlslFlavor::Desktop330;
-  GLuint meshProgram = 0, dynamicProgram = 0;
+  detail::MeshPrograms meshPrograms;
+  GLuint dynamicProgram = 0;
   GLuint bonesUbo = 0;
   GLuint streamVao = 0, streamVbo = 0;
   TextureHandle white, blob;
@@ -129,11 +131,7 @@ struct RendererState {
   // never holds more than one frame of queued work.
   GLsync frameFence = nullptr;
 
-  // Uniform locations of the two programs.
-  struct MeshUniforms {
-    GLint model, normalMat, viewProj, skinned, outline, color, tex, textured, lit, steps, shade, emissive, lightDir, lightColor,
-        ambient, pointCount, pointPos, pointColor, outlinePass, lineColor, uvST;
-  } mu{};
+  // Uniform locations of the dynamic program (the mesh variants keep their own).
   struct DynamicUniforms {
     GLint viewProj, tex, color, emissive;
   } du{};

@@ -4,8 +4,9 @@
 
 namespace engine::detail {
 
-// Toon-lit meshes, optionally skinned; the outline pass reuses it with the
-// hull pushed out along the normals.
+// Toon-lit meshes. Each variant is these sources behind a few #define lines
+// (see MeshPrograms.h): SKINNED, TEXTURED, LIT, POINT_LIGHTS, and OUTLINE for
+// the hull pushed out along the normals in a flat colour.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -16,81 +17,93 @@ layout(location = 5) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
-uniform int uSkinned;
-uniform float uOutline;
-uniform vec4 uUvST;
+#ifdef SKINNED
 layout(std140) uniform Bones { mat4 uBones[64]; };
+#endif
+#ifdef OUTLINE
+uniform float uOutline;
+#else
+uniform vec4 uUvST;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#endif
 void main() {
   vec4 p = vec4(aPos, 1.0);
   vec3 n = aNormal;
-  if (uSkinned != 0) {
-    mat4 s = uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
-             uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
-    p = s * p;
-    n = mat3(s) * n;
-  }
+#ifdef SKINNED
+  mat4 s = uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
+           uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
+  p = s * p;
+  n = mat3(s) * n;
+#endif
   vec4 wp = uModel * p;
   vec3 wn = normalize(uNormalMat * n);
+#ifdef OUTLINE
   wp.xyz += wn * uOutline;
+#else
   vWorldPos = wp.xyz;
   vNormal = wn;
   vUv = aUv * uUvST.xy + uUvST.zw;
   vColor = aColor;
+#endif
   gl_Position = uViewProj * wp;
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(
+uniform vec4 uColor;
+out vec4 oColor;
+#ifdef OUTLINE
+uniform vec4 uLineColor;
+void main() { oColor = vec4(uLineColor.rgb, uLineColor.a * uColor.a); }
+#else
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform vec4 uColor;
+uniform vec3 uEmissive;
+#ifdef TEXTURED
 uniform sampler2D uTex;
-uniform int uTextured;
-uniform int uLit;
+#endif
+#ifdef LIT
 uniform float uSteps;
 uniform vec3 uShade;
-uniform vec3 uEmissive;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+#endif
+#ifdef POINT_LIGHTS
 uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec4 uPointColor[4];
-uniform int uOutlinePass;
-uniform vec4 uLineColor;
-out vec4 oColor;
+#endif
 void main() {
-  if (uOutlinePass != 0) {
-    oColor = vec4(uLineColor.rgb, uLineColor.a * uColor.a);
-    return;
-  }
-  // Most of our models are painted in vertex colours: sampling the white
-  // texture for them would cost a filtered fetch per pixel for nothing.
   vec4 base = vColor * uColor;
-  if (uTextured != 0) base *= texture(uTex, vUv);
+#ifdef TEXTURED
+  base *= texture(uTex, vUv);
+#endif
   vec3 rgb = base.rgb;
-  if (uLit != 0) {
-    vec3 n = normalize(vNormal);
-    float r = clamp(dot(n, -uLightDir) * 0.5 + 0.5, 0.0, 1.0);
-    float band = clamp(floor(r * uSteps) / max(uSteps - 1.0, 1.0), 0.0, 1.0);
-    vec3 light = mix(uShade, vec3(1.0), band) * uLightColor + uAmbient;
-    for (int i = 0; i < 4; ++i) {
-      if (i >= uPointCount) break;
-      vec3 d = uPointPos[i].xyz - vWorldPos;
-      float att = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);
-      float facing = max(dot(n, normalize(d)), 0.0) * 0.5 + 0.5;
-      light += uPointColor[i].rgb * (att * att * facing);
-    }
-    rgb *= light;
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  float r = clamp(dot(n, -uLightDir) * 0.5 + 0.5, 0.0, 1.0);
+  float band = clamp(floor(r * uSteps) / max(uSteps - 1.0, 1.0), 0.0, 1.0);
+  vec3 light = mix(uShade, vec3(1.0), band) * uLightColor + uAmbient;
+#ifdef POINT_LIGHTS
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uPointCount) break;
+    vec3 d = uPointPos[i].xyz - vWorldPos;
+    float att = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);
+    float facing = max(dot(n, normalize(d)), 0.0) * 0.5 + 0.5;
+    light += uPointColor[i].rgb * (att * att * facing);
   }
+#endif
+  rgb *= light;
+#endif
   oColor = vec4(rgb + uEmissive, base.a);
 }
+#endif
 )";
 
 // Lines, trails, particles, blob shadows and the UI: coloured textured

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/detail/GlShader.h"
+#include "engine/render/detail/MeshPrograms.h"
 #include "engine/render/detail/ShaderSources.h"
 #include "tests/engine/render/SceneHelpers.h"
 
@@ -11,17 +12,21 @@ using ShaderAndWindow = GlTest;
 
 TEST_F(ShaderAndWindow, ShadersAlsoBuildAsGlslEs300) {
   if (!epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) GTEST_SKIP() << "driver cannot compile GLSL ES here";
-  const struct {
-    const char* name;
-    const char* vs;
-    const char* fs;
-  } programs[] = {{"mesh", detail::kMeshVertex, detail::kMeshFragment},
-                  {"dynamic", detail::kDynamicVertex, detail::kDynamicFragment}};
-  for (const auto& p : programs) {
-    std::string error;
-    GLuint id = detail::BuildProgram(p.name, p.vs, p.fs, detail::GlslFlavor::Es300, &error);
-    EXPECT_NE(id, 0u) << error;
-    glDeleteProgram(id);
+  std::string error;
+  GLuint id = detail::BuildProgram("dynamic", detail::kDynamicVertex, detail::kDynamicFragment,
+                                   detail::GlslFlavor::Es300, &error);
+  EXPECT_NE(id, 0u) << error;
+  glDeleteProgram(id);
+  // Every mesh variant a draw can ask for, on both flavours: a variant that
+  // only breaks on the phone's compiler would show as missing meshes there.
+  for (detail::GlslFlavor flavor : {detail::GlslFlavor::Es300, detail::GlslFlavor::Desktop330}) {
+    detail::MeshPrograms programs;
+    programs.SetFlavor(flavor);
+    for (unsigned v = 0; v < detail::MeshVariant::Count; ++v) {
+      if (detail::NormalizeVariant(v) != v) continue;
+      error.clear();
+      EXPECT_NE(programs.Get(v, &error), nullptr) << detail::VariantDefines(v) << error;
+    }
   }
 }
 

@@ -1,0 +1,57 @@
+#include "engine/render/detail/MeshPrograms.h"
+
+#include "engine/render/detail/ShaderSources.h"
+
+namespace engine::detail {
+
+unsigned NormalizeVariant(unsigned v) {
+  v &= MeshVariant::Count - 1;
+  if (v & MeshVariant::Outline) return v & (MeshVariant::Outline | MeshVariant::Skinned);
+  if (!(v & MeshVariant::Lit)) v &= ~MeshVariant::PointLights;
+  return v;
+}
+
+std::string VariantDefines(unsigned v) {
+  std::string d;
+  if (v & MeshVariant::Skinned) d += "#define SKINNED\n";
+  if (v & MeshVariant::Textured) d += "#define TEXTURED\n";
+  if (v & MeshVariant::Lit) d += "#define LIT\n";
+  if (v & MeshVariant::PointLights) d += "#define POINT_LIGHTS\n";
+  if (v & MeshVariant::Outline) d += "#define OUTLINE\n";
+  return d;
+}
+
+MeshPrograms::~MeshPrograms() {
+  for (MeshProgram& p : programs_)
+    if (p.id) glDeleteProgram(p.id);
+}
+
+int MeshPrograms::Built() const {
+  int n = 0;
+  for (const MeshProgram& p : programs_) n += p.id != 0;
+  return n;
+}
+
+const MeshProgram* MeshPrograms::Get(unsigned variant, std::string* error) {
+  variant = NormalizeVariant(variant);
+  MeshProgram& p = programs_[variant];
+  if (p.id) return &p;
+  if (p.failed) return nullptr;
+  const std::string defines = VariantDefines(variant);
+  p.id = BuildProgram("mesh", defines + kMeshVertex, defines + kMeshFragment, flavor_, error);
+  if (!p.id) {
+    p.failed = true;
+    return nullptr;
+  }
+  const GLuint id = p.id;
+  auto U = [id](const char* n) { return glGetUniformLocation(id, n); };
+  p.u = {U("uModel"),   U("uNormalMat"), U("uViewProj"),  U("uOutline"),   U("uColor"),     U("uTex"),
+         U("uSteps"),   U("uShade"),     U("uEmissive"),  U("uLightDir"),  U("uLightColor"), U("uAmbient"),
+         U("uPointCount"), U("uPointPos"), U("uPointColor"), U("uLineColor"), U("uUvST")};
+  if (variant & MeshVariant::Skinned) glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 0);
+  glUseProgram(id);
+  if (p.u.tex >= 0) glUniform1i(p.u.tex, 0);
+  return &p;
+}
+
+}  // namespace engine::detail

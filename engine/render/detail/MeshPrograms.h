@@ -1,0 +1,63 @@
+#pragma once
+// The mesh shader comes in variants, one per combination of what a draw
+// needs (skinning, a texture, lighting, point lights, the outline hull). A
+// software rasteriser (and many phone GPUs) runs both sides of a branch on a
+// uniform, so one program with switches paid for lighting, the texture fetch
+// and the point-light loop on every pixel of every mesh. Each variant is
+// compiled the first time a draw asks for it, so a start only pays for what
+// its first frame shows.
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <string>
+
+#include "engine/render/detail/GlShader.h"
+
+namespace engine::detail {
+
+namespace MeshVariant {
+inline constexpr unsigned Skinned = 1u << 0;
+inline constexpr unsigned Textured = 1u << 1;
+inline constexpr unsigned Lit = 1u << 2;
+inline constexpr unsigned PointLights = 1u << 3;
+inline constexpr unsigned Outline = 1u << 4;  // the hull pass: only Skinned matters beside it
+inline constexpr unsigned Count = 1u << 5;
+}  // namespace MeshVariant
+
+struct MeshUniforms {
+  GLint model = -1, normalMat = -1, viewProj = -1, outline = -1, color = -1, tex = -1, steps = -1, shade = -1,
+        emissive = -1, lightDir = -1, lightColor = -1, ambient = -1, pointCount = -1, pointPos = -1,
+        pointColor = -1, lineColor = -1, uvST = -1;
+};
+
+struct MeshProgram {
+  GLuint id = 0;
+  MeshUniforms u;
+  bool failed = false;  // compiled once without success: not tried again
+};
+
+// The variant bits a draw asks for, with the bits that cannot change its
+// picture dropped (an outline ignores texture and light; an unlit surface
+// ignores point lights).
+unsigned NormalizeVariant(unsigned variant);
+
+// The `#define` lines a variant's sources start with.
+std::string VariantDefines(unsigned variant);
+
+class MeshPrograms {
+ public:
+  ~MeshPrograms();
+  void SetFlavor(GlslFlavor flavor) { flavor_ = flavor; }
+  // The program of `variant`, built when first asked for; null (and the
+  // message in `error`) when it does not compile.
+  const MeshProgram* Get(unsigned variant, std::string* error = nullptr);
+  // How many variants have been compiled so far (start-up cost checks).
+  int Built() const;
+
+ private:
+  GlslFlavor flavor_ = GlslFlavor::Desktop330;
+  std::array<MeshProgram, MeshVariant::Count> programs_{};
+};
+
+}  // namespace engine::detail

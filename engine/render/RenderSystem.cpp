@@ -213,6 +213,7 @@ void RenderSystem::Submit(const RenderFrame& f) {
   for (Camera* c : f.cameras) {
     CameraDef d = c->ToDef();
     if (c->targetTexture) {
+      if (!c->targetTexture->WantsDrawing()) continue;  // nothing showed it last frame
       d.target = c->targetTexture->target();
       if (!d.target.valid()) continue;
     }
@@ -251,7 +252,11 @@ TextureHandle RenderSystem::TextureFor(const std::string& path) {
 }
 
 TextureHandle RenderSystem::TextureOf(const Material& m) {
-  if (m.renderTexture()) return _renderer->TargetTexture(m.renderTexture()->target());
+  if (m.renderTexture()) {
+    // A surface in the world may fill the screen: it asks for the screen's size.
+    m.renderTexture()->NoteShown(static_cast<float>(_renderer->ScreenWidth()), static_cast<float>(_renderer->ScreenHeight()));
+    return _renderer->TargetTexture(m.renderTexture()->target());
+  }
   if (!m.texturePath().empty()) return TextureFor(m.texturePath());
   return {};
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,10 +16,10 @@ namespace engine::ui {
 
 namespace {
 
-TextureHandle Resolve(Renderer& r, const UiTextureSource& src) {
+TextureHandle Resolve(Renderer& r, const UiTextureSource& src, Vector2 shownSize) {
   if (src.font) return const_cast<Font*>(src.font)->Texture(r);
   if (src.handle.valid()) return src.handle;
-  if (!src.path.empty()) return UiTextures::Get(r, src.path);
+  if (!src.path.empty()) return UiTextures::Get(r, src.path, shownSize);
   return {};
 }
 
@@ -45,12 +46,15 @@ void DrawCanvases(Renderer& renderer) {
       if (mesh.vertices.empty()) continue;
       const Color tint = g->tint();
       bool shows = false;
+      Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
       for (UiVertex& v : mesh.vertices) {
         Vector2 px = canvas.CanvasToScreen(e.toCanvas.Apply(v.position));
         v.position = {px.x * kx, px.y * ky};
         v.color = v.color * tint;
         v.color.a *= e.alpha;
         shows = shows || v.color.a > 0;
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
       }
       // Clear graphics (a finished fade, a full-screen tap catcher) still take
       // taps but change no pixel: blending them would cost a whole screen each.
@@ -61,7 +65,7 @@ void DrawCanvases(Renderer& renderer) {
         clip = {e.clip.x * s * kx, (screen.y - (e.clip.y + e.clip.height) * s) * ky, e.clip.width * s * kx,
                 e.clip.height * s * ky};
       }
-      renderer.SubmitUiTriangles(mesh.vertices, Resolve(renderer, g->textureSource()), clip);
+      renderer.SubmitUiTriangles(mesh.vertices, Resolve(renderer, g->textureSource(), hi - lo), clip);
     }
   }
 }

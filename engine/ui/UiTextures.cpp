@@ -61,8 +61,11 @@ Vector2 UiTextures::SizeOf(const std::string& path) {
   return Read(path).size;
 }
 
-TextureHandle UiTextures::Get(Renderer& renderer, const std::string& path) {
-  if (auto target = NamedTarget(path)) return renderer.TargetTexture(target->target());
+TextureHandle UiTextures::Get(Renderer& renderer, const std::string& path, Vector2 shownSize) {
+  if (auto target = NamedTarget(path)) {
+    target->NoteShown(shownSize.x, shownSize.y);
+    return renderer.TargetTexture(target->target());
+  }
   Entry& e = Read(path);
   if (e.image.width <= 0) return {};
   if (e.owner != &renderer || !e.handle.valid()) {

@@ -18,7 +18,9 @@ class UiTextures {
   // Zero when the path names no readable picture (logged once).
   static Vector2 SizeOf(const std::string& path);
   // An empty handle (drawn white) when the picture cannot be read.
-  static TextureHandle Get(Renderer& renderer, const std::string& path);
+  // `shownSize` (target pixels) tells a render texture how large it is shown,
+  // which sizes its target.
+  static TextureHandle Get(Renderer& renderer, const std::string& path, Vector2 shownSize = {});
   // Forgets GPU copies (the renderer is going away) and sizes.
   static void Clear();
 };

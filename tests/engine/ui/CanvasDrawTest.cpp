@@ -5,6 +5,8 @@
 #include "UiFixture.h"
 #include "tests/engine/GlFixture.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasGroup.h"
@@ -89,6 +91,22 @@ TEST_F(CanvasDraw, ClearGraphicsAreNotDrawn) {
   r->RenderUi(target);
   r->DestroyRenderTarget(target);
   EXPECT_EQ(r->Stats().triangles, 2) << "only the red panel's quad";
+}
+
+TEST_F(CanvasDraw, ARenderTextureLearnsHowLargeItWasShown) {
+  // A viewer asked for at 2048 pixels, shown a quarter of the screen wide and
+  // an eighth high: its camera need only draw as much as that.
+  auto view = RenderTexture::Named("Shown", 2048, 2048);
+  Canvas* c = MakeCanvas();
+  auto* raw = MakeRect(c, "Viewer", {0, 0}, {0.25f, 0.125f}, {0, 0})->gameObject()->AddComponent<RawImage>();
+  raw->texturePath = "RenderTexture/Shown";
+  DrawCanvases(*r);
+  Time::BeginFrame(1.0f / 30);  // the cameras of the next frame read what this one showed
+  int w = 0, h = 0;
+  view->DrawSize(&w, &h);
+  EXPECT_EQ(w, 144);  // 135 pixels wide, rounded up to 16
+  EXPECT_EQ(h, 144);
+  RenderTexture::ClearNamed();
 }
 
 TEST_F(CanvasDraw, MasksClipTheirChildren) {

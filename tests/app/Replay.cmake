@@ -55,3 +55,5 @@ file(READ ${dir}/data/prefs.json after)
 if(NOT before STREQUAL after)
   message(FATAL_ERROR "a refused replay changed the save it was pointed at")
 endif()
+# Uneven steps stand in for a window's; in a window they would only mislead.
+pomra_fails(2 "--uneven-frames needs --headless" --assets ${ASSETS} --uneven-frames --frames 1)

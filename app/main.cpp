@@ -211,6 +211,8 @@ int main(int argc, char** argv) {
     if (control.AfterFrame()) break;
   }
   engine::Application::Quit();
+  // The playback reads the recording, which goes with this function.
+  engine::Input::SetPlayback(nullptr);
   // Read the run's state before the teardown below clears it.
   const bool wantSummary = !o.summary.empty() || recorder.IsOpen() || replay;
   const std::string summaryJson = wantSummary ? pomra::app::MakeSummary(frame) : std::string();

@@ -243,6 +243,20 @@ void EnemyBase::ChangeState() {
   _preTimer = 0;
 }
 
+void EnemyBase::EnterState(State next) {
+  if (next == _state) return;
+  _state = next;
+  switch (next) {
+    case State::Wait: ChangeWait(); break;
+    case State::Wait2: ChangeWait2(); break;
+    case State::Move: ChangeMove(); break;
+    case State::Move2: ChangeMove2(); break;
+    case State::Attack: ChangeAttack(); break;
+    case State::Attack2: ChangeAttack2(); break;
+    case State::Die: break;
+  }
+}
+
 void EnemyBase::ChangeWait() { _stateChangeTime = RandomTime(WAIT_TIME, WAIT_CHANGE_RANDOM_TIME); }
 void EnemyBase::ChangeMove() { _stateChangeTime = RandomTime(MOVE_TIME, MOVE_CHANGE_RANDOM_TIME); }
 void EnemyBase::ChangeAttack() { _stateChangeTime = RandomTime(ATTACK_TIME, ATTACK_CHANGE_RANDOM_TIME); }

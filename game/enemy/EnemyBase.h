@@ -153,6 +153,10 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   virtual void ChangeWait();
   virtual void ChangeMove();
   virtual void ChangeAttack();
+  // Entries of the states whose meaning only some kinds give; base: nothing.
+  virtual void ChangeWait2() {}
+  virtual void ChangeMove2() {}
+  virtual void ChangeAttack2() {}
   virtual void WaitUpdate() {}
   virtual void Wait2Update() {}
   virtual void MoveUpdate() {}
@@ -242,6 +246,10 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   virtual void FrameUpdate(float dt) {}
   // Nominal time ± spread, drawn from the seeded generator.
   static float RandomTime(float nominal, float spread);
+  // Makes `next` the state and runs its entry (ChangeWait, ChangeMove2, ...).
+  // Nothing when it is the state already: a kind's cycle that has no
+  // follower for the current state leaves it as it is.
+  void EnterState(State next);
 
   engine::Ref<engine::MeshRenderer> _baseRenderer;
   engine::Ref<engine::Animator> _animator;

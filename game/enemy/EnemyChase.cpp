@@ -25,4 +25,11 @@ void EnemyChase::Step(engine::Transform* body, engine::NavMeshAgent* agent, engi
   }
 }
 
+bool EnemyChase::Reached(engine::Transform* body, engine::NavMeshAgent* agent, engine::Vector3 target,
+                         float moveSpeed, float attackRange) const {
+  if (engine::Vector3::Distance(body->position(), target) <= attackRange) return true;
+  Step(body, agent, target, moveSpeed);
+  return false;
+}
+
 }  // namespace pomra

@@ -17,6 +17,10 @@ struct EnemyChase {
   void Note(engine::Transform* body);
   // One step toward target at moveSpeed.
   void Step(engine::Transform* body, engine::NavMeshAgent* agent, engine::Vector3 target, float moveSpeed) const;
+  // True when target is within attackRange (the kind decides what that
+  // starts); otherwise one Step toward it.
+  bool Reached(engine::Transform* body, engine::NavMeshAgent* agent, engine::Vector3 target, float moveSpeed,
+               float attackRange) const;
 
   engine::Vector3 _initAngle;  // local Euler degrees at set-up
   float _initPosY = 0;

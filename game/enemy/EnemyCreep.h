@@ -5,11 +5,9 @@
 // Template "Prefabs/Enemy/EnemyCreep": MOVE_SPEED [0.8], ATTACK_RANGE [1.0],
 // WAIT2_TIME [1.0 s, no spread], _attackCollider.
 
-#include "engine/core/Ref.h"
-#include "game/enemy/EnemyAttackCollider.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyChase.h"
-#include "game/enemy/EnemyRoutine.h"
+#include "game/enemy/EnemyStrike.h"
 
 namespace pomra {
 
@@ -33,30 +31,25 @@ class EnemyCreep : public EnemyBase {
   void ChangeState() override;
   void ChangeWait() override;
   void ChangeMove() override;
-  void ChangeWait2();
+  void ChangeWait2() override;
   void ChangeAttack() override;
   void MoveUpdate() override;
   bool IsCanChangeDamageState() const override { return _state != State::Wait2 && _state != State::Attack; }
   bool CheckStateTimer() const override { return _state != State::Move; }
   void Death() override;
 
-  bool IsStriking() const { return _attackCollider && _attackCollider->gameObject()->activeSelf(); }
+  bool IsStriking() const { return _strike.ActiveVolume() >= 0; }
 
   float MOVE_SPEED = 0.8f;
   float ATTACK_RANGE = 1.0f;
   float WAIT2_TIME = 1.0f;  // seconds
 
  protected:
-  void FrameUpdate(float dt) override;
+  void FrameUpdate(float dt) override { _strike.Tick(dt); }
 
  private:
-  void RunStrike();
-  void SetStrikeVisible(bool visible);
-  void OnHitAttack(engine::Collider* collider);
-
-  engine::Ref<EnemyAttackCollider> _attackCollider;
   EnemyChase _chase;
-  EnemyRoutine _strike;
+  EnemyStrike _strike;
 };
 
 }  // namespace pomra

@@ -1,6 +1,7 @@
 #include "game/enemy/EnemyCreep2.h"
 
 #include "game/enemy/EnemyCreep.h"
+#include "game/enemy/EnemyCycle.h"
 
 namespace pomra {
 
@@ -13,13 +14,7 @@ void EnemyCreep2::Init() { _chase.Note(_transform); }
 
 void EnemyCreep2::ChangeState() {
   EnemyBase::ChangeState();
-  if (_state == State::Wait) {
-    _state = State::Move;
-    ChangeMove();
-  } else if (_state == State::Move) {
-    _state = State::Wait;
-    ChangeWait();
-  }
+  EnterState(EnemyCycle::Next(EnemyCycle::SWAY, _state));
 }
 
 void EnemyCreep2::ChangeWait() {

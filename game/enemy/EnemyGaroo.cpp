@@ -1,63 +1,35 @@
 #include "game/enemy/EnemyGaroo.h"
 
+#include <array>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/enemy/EnemyCycle.h"
 
 namespace pomra {
-
-void EnemyLanding::Show(engine::GameObject* volume) {
-  if (!volume) return;
-  volume->SetActive(true);
-  _frames = LANDING_FRAMES;
-}
-
-void EnemyLanding::Tick(engine::GameObject* volume) {
-  if (_frames <= 0 || --_frames > 0) return;
-  if (volume) volume->SetActive(false);
-}
-
-void EnemyLanding::Stop(engine::GameObject* volume) {
-  _frames = 0;
-  if (volume) volume->SetActive(false);
-}
+namespace {
+constexpr std::array<EnemyCycle::Link, 3> CYCLE = {{{EnemyBase::State::Move, EnemyBase::State::Wait},
+                                                    {EnemyBase::State::Wait, EnemyBase::State::Move2},
+                                                    {EnemyBase::State::Move2, EnemyBase::State::Move}}};
+}  // namespace
 
 void EnemyGaroo::Serialize(engine::Archive& ar) {
   SerializeBase(ar);
-  ar("MOVE_SPEED", MOVE_SPEED)("JUMP_TIME", JUMP_TIME)("JUMP_HEIGHT", JUMP_HEIGHT)("_jumpCollider", _jumpCollider);
-}
-
-engine::GameObject* EnemyGaroo::LandingVolume() const {
-  return _jumpCollider ? _jumpCollider->gameObject() : nullptr;
+  ar("MOVE_SPEED", MOVE_SPEED)("JUMP_TIME", JUMP_TIME)("JUMP_HEIGHT", JUMP_HEIGHT)("_jumpCollider", _leap.Volume());
 }
 
 void EnemyGaroo::Init() {
-  _landing.Stop(LandingVolume());
+  _leap.Init();
   _state = State::Move;
   ChangeMove();
 }
 
 void EnemyGaroo::ChangeState() {
   EnemyBase::ChangeState();
-  switch (_state) {
-    case State::Move:
-      _state = State::Wait;
-      ChangeWait();
-      break;
-    case State::Wait:
-      _state = State::Move2;
-      ChangeMove2();
-      break;
-    case State::Move2:
-      _state = State::Move;
-      ChangeMove();
-      break;
-    default:
-      break;
-  }
+  EnterState(EnemyCycle::Next(CYCLE, _state));
 }
 
+// The retreat: straight away from her, on the state timer.
 void EnemyGaroo::ChangeMove() {
   SetRotationToPlayer();
   engine::Vector3 away = _transform->position() - PlayerPosition();
@@ -74,14 +46,10 @@ void EnemyGaroo::ChangeWait() {
   EnemyBase::ChangeWait();
 }
 
+// The leap keeps its own clock; the state timer does not end it.
 void EnemyGaroo::ChangeMove2() {
-  SetRotationToPlayer(nullptr, true);
   _stateTimer = 0;
-  SetBodyColliderEnabled(false);
-  _jumpStartPos = _transform->position();
-  _jumpGoalPos = PlayerPosition();
-  PlaySe(SoundDefine::SeType::EnemyAttackPhysical1);
-  PlayMove2Animation();
+  _leap.TakeOff(*this);
 }
 
 void EnemyGaroo::MoveUpdate() {
@@ -89,23 +57,14 @@ void EnemyGaroo::MoveUpdate() {
   SetBodyVelocity(_movePos);
 }
 
-void EnemyGaroo::WaitUpdate() { SetRotationToPlayer(); }
-
 void EnemyGaroo::Move2Update() {
   _stateTimer += engine::Time::deltaTime();
-  const engine::Vector3 p = EnemyJump::Position(_jumpStartPos, _jumpGoalPos, _stateTimer, JUMP_TIME, JUMP_HEIGHT);
-  if (_stateTimer > EnemyJump::ANIME_JUMP_WAIT_TIME) _transform->set_position(p);
-  if (!EnemyJump::IsLanded(_stateTimer, JUMP_TIME)) return;
-  SetBodyColliderEnabled(true);
-  _landing.Show(LandingVolume());
-  ChangeState();
+  if (_leap.Fly(*this, _stateTimer, JUMP_TIME, JUMP_HEIGHT)) ChangeState();
 }
 
 void EnemyGaroo::Death() {
-  _landing.Stop(LandingVolume());
+  _leap.Stop();
   EnemyBase::Death();
 }
-
-void EnemyGaroo::FrameUpdate(float) { _landing.Tick(LandingVolume()); }
 
 }  // namespace pomra

@@ -6,22 +6,10 @@
 // Template "Prefabs/Enemy/EnemyGaroo": MOVE_SPEED [0.8 units/s retreat],
 // JUMP_TIME [1.0 s], JUMP_HEIGHT [1.0], _jumpCollider (landing volume).
 
-#include "engine/core/Ref.h"
-#include "game/enemy/EnemyAttackCollider.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyJump.h"
-#include "game/enemy/EnemyRoutine.h"
 
 namespace pomra {
-
-// The landing volume: on at once, off three frames later.
-struct EnemyLanding {
-  static constexpr int LANDING_FRAMES = 3;
-  void Show(engine::GameObject* volume);
-  void Tick(engine::GameObject* volume);
-  void Stop(engine::GameObject* volume);
-  int _frames = 0;
-};
 
 class EnemyGaroo : public EnemyBase {
   ENGINE_COMPONENT(EnemyGaroo)
@@ -34,32 +22,27 @@ class EnemyGaroo : public EnemyBase {
   void ChangeState() override;
   void ChangeMove() override;
   void ChangeWait() override;
-  void ChangeMove2();
+  void ChangeMove2() override;
   void MoveUpdate() override;
-  void WaitUpdate() override;
+  void WaitUpdate() override { SetRotationToPlayer(); }
   void Move2Update() override;
   bool CheckStateTimer() const override { return _state != State::Move2; }
   void Death() override;
 
-  engine::Vector3 JumpGoal() const { return _jumpGoalPos; }
+  engine::Vector3 JumpGoal() const { return _leap.Goal(); }
 
   float MOVE_SPEED = 0.8f;
   float JUMP_TIME = 1.0f;  // seconds of flight after the crouch
   float JUMP_HEIGHT = 1.0f;
 
  protected:
-  void FrameUpdate(float dt) override;
+  void FrameUpdate(float) override { _leap.Tick(); }
 
  private:
-  engine::GameObject* LandingVolume() const;
-
-  engine::Ref<EnemyAttackCollider> _jumpCollider;
-  engine::Vector3 _jumpStartPos;
-  engine::Vector3 _jumpGoalPos;
+  EnemyLeap _leap;
   float _stateTimer = 0;
   engine::Vector3 _movePos;
   float _moveAngle = 0;
-  EnemyLanding _landing;
 };
 
 }  // namespace pomra

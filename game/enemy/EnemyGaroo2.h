@@ -6,10 +6,9 @@
 // Template "Prefabs/Enemy/EnemyGaroo2": JUMP_TIME [1.0 s], JUMP_HEIGHT [1.0],
 // JUMP_NUM [3], WAIT2_TIME [0.4 s], MOVE_SPEED [0.8], _jumpCollider.
 
-#include "engine/core/Ref.h"
-#include "game/enemy/EnemyAttackCollider.h"
 #include "game/enemy/EnemyBase.h"
-#include "game/enemy/EnemyGaroo.h"
+#include "game/enemy/EnemyCycle.h"
+#include "game/enemy/EnemyJump.h"
 
 namespace pomra {
 
@@ -24,15 +23,15 @@ class EnemyGaroo2 : public EnemyBase {
   void ChangeState() override;
   void ChangeMove() override;
   void ChangeWait() override;
-  void ChangeWait2();
+  void ChangeWait2() override;
   void MoveUpdate() override;
   void WaitUpdate() override { SetRotationToPlayer(); }
   void Wait2Update() override { SetRotationToPlayer(); }
   bool CheckStateTimer() const override { return _state != State::Move; }
   void Death() override;
 
-  int JumpCount() const { return _jumpCount; }
-  engine::Vector3 JumpGoal() const { return _jumpGoalPos; }
+  int JumpCount() const { return _round._count; }
+  engine::Vector3 JumpGoal() const { return _leap.Goal(); }
 
   float MOVE_SPEED = 0.8f;
   float JUMP_TIME = 1.0f;
@@ -41,16 +40,11 @@ class EnemyGaroo2 : public EnemyBase {
   float WAIT2_TIME = 0.4f;
 
  protected:
-  void FrameUpdate(float) override { _landing.Tick(LandingVolume()); }
+  void FrameUpdate(float) override { _leap.Tick(); }
 
  private:
-  engine::GameObject* LandingVolume() const;
-
-  engine::Ref<EnemyAttackCollider> _jumpCollider;
-  engine::Vector3 _jumpStartPos;
-  engine::Vector3 _jumpGoalPos;
-  int _jumpCount = 0;
-  EnemyLanding _landing;
+  EnemyLeap _leap;
+  EnemyRound _round;
 };
 
 }  // namespace pomra

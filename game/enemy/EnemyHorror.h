@@ -7,11 +7,9 @@
 
 #include <array>
 
-#include "engine/core/Ref.h"
-#include "game/enemy/EnemyAttackCollider.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyChase.h"
-#include "game/enemy/EnemyRoutine.h"
+#include "game/enemy/EnemyStrike.h"
 
 namespace pomra {
 
@@ -30,28 +28,23 @@ class EnemyHorror : public EnemyBase {
   void ChangeWait() override;
   void ChangeAttack() override;
   void MoveUpdate() override;
-  void AttackUpdate() override;
+  void AttackUpdate() override { SetRotationToPlayer(); }
   bool IsCanChangeDamageState() const override { return _state != State::Wait && _state != State::Attack; }
   bool CheckStateTimer() const override { return _state != State::Move; }
   void Death() override;
 
   // Which of the three strike volumes is on (-1: none).
-  int ActiveStrike() const;
+  int ActiveStrike() const { return _strike.ActiveVolume(); }
 
   float MOVE_SPEED = 0.8f;
   float ATTACK_RANGE = 1.2f;
 
  protected:
-  void FrameUpdate(float dt) override;
+  void FrameUpdate(float dt) override { _strike.Tick(dt); }
 
  private:
-  void RunStrike();
-  void SetStrikeVisible(size_t index, bool visible);
-  void OnHitAttack(engine::Collider* collider);
-
-  std::array<engine::Ref<EnemyAttackCollider>, 3> _attackColliders;
   EnemyChase _chase;
-  EnemyRoutine _strike;
+  EnemyStrike _strike;
 };
 
 }  // namespace pomra

@@ -1,5 +1,6 @@
 #include "game/enemy/EnemyLongTail.h"
 
+#include "game/enemy/EnemyCycle.h"
 #include "game/enemy/EnemyTackle.h"
 
 namespace pomra {
@@ -11,13 +12,7 @@ void EnemyLongTail::Serialize(engine::Archive& ar) {
 
 void EnemyLongTail::ChangeState() {
   EnemyBase::ChangeState();
-  if (_state == State::Wait) {
-    _state = State::Move;
-    ChangeMove();
-  } else if (_state == State::Move) {
-    _state = State::Wait;
-    ChangeWait();
-  }
+  EnterState(EnemyCycle::Next(EnemyCycle::SWAY, _state));
 }
 
 void EnemyLongTail::ChangeWait() {
@@ -26,9 +21,7 @@ void EnemyLongTail::ChangeWait() {
 }
 
 void EnemyLongTail::ChangeMove() {
-  _playerPos = PlayerPosition();
-  SetRotationToPlayer(nullptr, true);
-  PlaySe(SoundDefine::SeType::EnemyTackle1);
+  _playerPos = EnemyTackle::StartRush(*this);
   PlayAnimation(AnimeStates::Move, [this] { PlayIdleAnimation(); });
   EnemyBase::ChangeMove();
 }

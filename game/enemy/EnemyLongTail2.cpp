@@ -12,25 +12,7 @@ void EnemyLongTail2::Serialize(engine::Archive& ar) {
 
 void EnemyLongTail2::ChangeState() {
   EnemyBase::ChangeState();
-  switch (_state) {
-    case State::Wait:
-    case State::Wait2:
-      _state = State::Move;
-      ChangeMove();
-      break;
-    case State::Move:
-      if (++_rushCount < 2) {
-        _state = State::Wait2;
-        ChangeWait2();
-      } else {
-        _rushCount = 0;
-        _state = State::Wait;
-        ChangeWait();
-      }
-      break;
-    default:
-      break;
-  }
+  EnterState(_round.Next(_state, State::Move, EnemyTackle::RUSH_NUM));
 }
 
 void EnemyLongTail2::ChangeWait() {
@@ -39,9 +21,7 @@ void EnemyLongTail2::ChangeWait() {
 }
 
 void EnemyLongTail2::ChangeMove() {
-  _playerPos = PlayerPosition();
-  SetRotationToPlayer(nullptr, true);
-  PlaySe(SoundDefine::SeType::EnemyTackle1);
+  _playerPos = EnemyTackle::StartRush(*this);
   PlayAnimation(AnimeStates::Move, [this] { PlayIdleAnimation(); });
   EnemyBase::ChangeMove();
 }
@@ -54,11 +34,7 @@ void EnemyLongTail2::ChangeWait2() {
 
 void EnemyLongTail2::WaitUpdate() { EnemyTackle::Creep(*this, WAIT_SPEED, false); }
 
-void EnemyLongTail2::Wait2Update() {
-  float distance = 0;
-  EnemyTackle::Flat(_transform->position(), PlayerPosition(), distance);
-  if (HasPlayer() && distance > EnemyTackle::WAIT2_TURN_DISTANCE) SetRotationToPlayer();
-}
+void EnemyLongTail2::Wait2Update() { EnemyTackle::PauseTurn(*this); }
 
 void EnemyLongTail2::MoveUpdate() { EnemyTackle::Rush(*this, _playerPos, MOVE_SPEED); }
 

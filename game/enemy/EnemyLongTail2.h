@@ -6,6 +6,7 @@
 // WAIT2_TIME [0.4 s], WAIT2_CHANGE_RANDOM_TIME [0.1 s].
 
 #include "game/enemy/EnemyBase.h"
+#include "game/enemy/EnemyCycle.h"
 
 namespace pomra {
 
@@ -17,7 +18,7 @@ class EnemyLongTail2 : public EnemyBase {
   void ChangeState() override;
   void ChangeWait() override;
   void ChangeMove() override;
-  void ChangeWait2();
+  void ChangeWait2() override;
   void WaitUpdate() override;
   void Wait2Update() override;
   void MoveUpdate() override;
@@ -31,7 +32,7 @@ class EnemyLongTail2 : public EnemyBase {
 
  private:
   engine::Vector3 _playerPos;
-  int _rushCount = 0;
+  EnemyRound _round;
 };
 
 }  // namespace pomra

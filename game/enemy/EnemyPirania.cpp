@@ -1,5 +1,6 @@
 #include "game/enemy/EnemyPirania.h"
 
+#include "game/enemy/EnemyCycle.h"
 #include "game/enemy/EnemyTackle.h"
 
 namespace pomra {
@@ -9,30 +10,18 @@ void EnemyPirania::Serialize(engine::Archive& ar) {
   ar("WAIT_SPEED", WAIT_SPEED)("MOVE_SPEED", MOVE_SPEED);
 }
 
-void EnemyPirania::Remember(engine::Vector3 dir) {
-  if (dir != engine::Vector3::zero()) _diffPos = dir;
-}
-
 void EnemyPirania::ChangeState() {
   EnemyBase::ChangeState();
-  if (_state == State::Wait) {
-    _state = State::Move;
-    ChangeMove();
-  } else if (_state == State::Move) {
-    _state = State::Wait;
-    ChangeWait();
-  }
+  EnterState(EnemyCycle::Next(EnemyCycle::SWAY, _state));
 }
 
 void EnemyPirania::ChangeMove() {
-  _playerPos = PlayerPosition();
-  SetRotationToPlayer(nullptr, true);
-  PlaySe(SoundDefine::SeType::EnemyTackle1);
+  _playerPos = EnemyTackle::StartRush(*this);
   EnemyBase::ChangeMove();
 }
 
-void EnemyPirania::WaitUpdate() { Remember(EnemyTackle::Creep(*this, WAIT_SPEED, false)); }
-void EnemyPirania::MoveUpdate() { Remember(EnemyTackle::Rush(*this, _playerPos, MOVE_SPEED)); }
+void EnemyPirania::WaitUpdate() { EnemyTackle::Remember(_diffPos, EnemyTackle::Creep(*this, WAIT_SPEED, false)); }
+void EnemyPirania::MoveUpdate() { EnemyTackle::Remember(_diffPos, EnemyTackle::Rush(*this, _playerPos, MOVE_SPEED)); }
 
 void EnemyPirania2::Serialize(engine::Archive& ar) {
   SerializeBase(ar);
@@ -40,37 +29,13 @@ void EnemyPirania2::Serialize(engine::Archive& ar) {
   ar("WAIT2_CHANGE_RANDOM_TIME", WAIT2_CHANGE_RANDOM_TIME);
 }
 
-void EnemyPirania2::Remember(engine::Vector3 dir) {
-  if (dir != engine::Vector3::zero()) _diffPos = dir;
-}
-
 void EnemyPirania2::ChangeState() {
   EnemyBase::ChangeState();
-  switch (_state) {
-    case State::Wait:
-    case State::Wait2:
-      _state = State::Move;
-      ChangeMove();
-      break;
-    case State::Move:
-      if (++_rushCount < 2) {
-        _state = State::Wait2;
-        ChangeWait2();
-      } else {
-        _rushCount = 0;
-        _state = State::Wait;
-        ChangeWait();
-      }
-      break;
-    default:
-      break;
-  }
+  EnterState(_round.Next(_state, State::Move, EnemyTackle::RUSH_NUM));
 }
 
 void EnemyPirania2::ChangeMove() {
-  _playerPos = PlayerPosition();
-  SetRotationToPlayer(nullptr, true);
-  PlaySe(SoundDefine::SeType::EnemyTackle1);
+  _playerPos = EnemyTackle::StartRush(*this);
   EnemyBase::ChangeMove();
 }
 
@@ -79,14 +44,10 @@ void EnemyPirania2::ChangeWait2() {
   _stateChangeTime = RandomTime(WAIT2_TIME, WAIT2_CHANGE_RANDOM_TIME);
 }
 
-void EnemyPirania2::WaitUpdate() { Remember(EnemyTackle::Creep(*this, WAIT_SPEED, true)); }
+void EnemyPirania2::WaitUpdate() { EnemyTackle::Remember(_diffPos, EnemyTackle::Creep(*this, WAIT_SPEED, true)); }
 
-void EnemyPirania2::Wait2Update() {
-  float distance = 0;
-  EnemyTackle::Flat(_transform->position(), PlayerPosition(), distance);
-  if (HasPlayer() && distance > EnemyTackle::WAIT2_TURN_DISTANCE) SetRotationToPlayer();
-}
+void EnemyPirania2::Wait2Update() { EnemyTackle::PauseTurn(*this); }
 
-void EnemyPirania2::MoveUpdate() { Remember(EnemyTackle::Rush(*this, _playerPos, MOVE_SPEED)); }
+void EnemyPirania2::MoveUpdate() { EnemyTackle::Remember(_diffPos, EnemyTackle::Rush(*this, _playerPos, MOVE_SPEED)); }
 
 }  // namespace pomra

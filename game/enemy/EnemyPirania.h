@@ -8,6 +8,7 @@
 // WAIT2_CHANGE_RANDOM_TIME [0.1 s].
 
 #include "game/enemy/EnemyBase.h"
+#include "game/enemy/EnemyCycle.h"
 
 namespace pomra {
 
@@ -28,8 +29,6 @@ class EnemyPirania : public EnemyBase {
   float MOVE_SPEED = 3.0f;
 
  protected:
-  void Remember(engine::Vector3 dir);
-
   engine::Vector3 _playerPos;
   engine::Vector3 _diffPos;
 };
@@ -42,7 +41,7 @@ class EnemyPirania2 : public EnemyBase {
   engine::Vector3 GetTargetMarkerOffset() const override { return _diffPos * -0.25f; }
   void ChangeState() override;
   void ChangeMove() override;
-  void ChangeWait2();
+  void ChangeWait2() override;
   void WaitUpdate() override;
   void Wait2Update() override;
   void MoveUpdate() override;
@@ -55,11 +54,9 @@ class EnemyPirania2 : public EnemyBase {
   float WAIT2_CHANGE_RANDOM_TIME = 0.1f;
 
  private:
-  void Remember(engine::Vector3 dir);
-
   engine::Vector3 _playerPos;
   engine::Vector3 _diffPos;
-  int _rushCount = 0;
+  EnemyRound _round;
 };
 
 }  // namespace pomra

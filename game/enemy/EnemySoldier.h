@@ -6,11 +6,9 @@
 // ATTACK_RANGE [1.2], _attackCollider (the strike volume, an
 // EnemyAttackCollider child, hidden), plus every EnemyBase setting.
 
-#include "engine/core/Ref.h"
-#include "game/enemy/EnemyAttackCollider.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyChase.h"
-#include "game/enemy/EnemyRoutine.h"
+#include "game/enemy/EnemyStrike.h"
 
 namespace pomra {
 
@@ -28,26 +26,22 @@ class EnemySoldier : public EnemyBase {
   void ChangeWait() override;
   void ChangeAttack() override;
   void MoveUpdate() override;
-  void AttackUpdate() override;
+  void AttackUpdate() override { SetRotationToPlayer(); }
   // It flinches only while walking.
   bool IsCanChangeDamageState() const override { return _state != State::Wait && _state != State::Attack; }
   bool CheckStateTimer() const override { return _state != State::Move; }
   void Death() override;
 
-  bool IsStriking() const { return _attackCollider && _attackCollider->gameObject()->activeSelf(); }
+  bool IsStriking() const { return _strike.ActiveVolume() >= 0; }
 
   float MOVE_SPEED = 0.8f;    // units/s
   float ATTACK_RANGE = 1.2f;  // units
 
  protected:
-  void FrameUpdate(float dt) override;
-  void RunStrike();
-  void SetStrikeVisible(bool visible);
-  void OnHitAttack(engine::Collider* collider);
+  void FrameUpdate(float dt) override { _strike.Tick(dt); }
 
-  engine::Ref<EnemyAttackCollider> _attackCollider;
   EnemyChase _chase;
-  EnemyRoutine _strike;
+  EnemyStrike _strike;
 };
 
 }  // namespace pomra

@@ -35,4 +35,17 @@ engine::Vector3 EnemyTackle::Rush(EnemyBase& enemy, engine::Vector3 target, floa
   return engine::Vector3::zero();
 }
 
+engine::Vector3 EnemyTackle::StartRush(EnemyBase& enemy) {
+  const engine::Vector3 target = enemy.PlayerPosition();
+  enemy.SetRotationToPlayer(nullptr, true);
+  EnemyBase::PlaySe(SoundDefine::SeType::EnemyTackle1);
+  return target;
+}
+
+void EnemyTackle::PauseTurn(EnemyBase& enemy) {
+  float distance = 0;
+  Flat(enemy.GetTransform()->position(), enemy.PlayerPosition(), distance);
+  if (enemy.HasPlayer() && distance > WAIT2_TURN_DISTANCE) enemy.SetRotationToPlayer();
+}
+
 }  // namespace pomra

@@ -40,8 +40,48 @@ bool ParseHexColor(const std::string& hex, Color& out) {
   return true;
 }
 
-// Japanese, Chinese and full-width forms: a line may break before or after any of them.
+// Japanese, Chinese and full-width forms: a line may break before or after
+// most of them.
 bool BreaksAnywhere(uint32_t cp) { return cp >= 0x2E80; }
+
+// Closing marks, the long-vowel bar and small kana belong to what precedes
+// them: a line never starts with one.
+bool NoBreakBefore(uint32_t cp) {
+  switch (cp) {
+    case 0x3001: case 0x3002:                 // 、。
+    case 0x300D: case 0x300F: case 0x3011:    // 」』】
+    case 0x3015: case 0x3009: case 0x300B:    // 〕〉》
+    case 0xFF09: case 0xFF3D: case 0xFF5D:    // ）］｝
+    case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F:  // ，．！？
+    case 0x30FC: case 0x30FB: case 0x3005:    // ー・々
+    case 0x2026: case 0x2025: case 0x301C:    // …‥〜
+    case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049:  // ぁぃぅぇぉ
+    case 0x3063: case 0x3083: case 0x3085: case 0x3087: case 0x308E:  // っゃゅょゎ
+    case 0x3095: case 0x3096:                                         // ゕゖ
+    case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9:  // ァィゥェォ
+    case 0x30C3: case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE:  // ッャュョヮ
+    case 0x30F5: case 0x30F6:                                         // ヵヶ
+      return true;
+    default:
+      return cp >= 0x31F0 && cp <= 0x31FF;  // small katakana for Ainu
+  }
+}
+
+// Opening marks belong to what follows them: a line never ends with one.
+bool NoBreakAfter(uint32_t cp) {
+  switch (cp) {
+    case 0x300C: case 0x300E: case 0x3010: case 0x3014:  // 「『【〔
+    case 0x3008: case 0x300A:                            // 〈《
+    case 0xFF08: case 0xFF3B: case 0xFF5B:               // （［｛
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MayBreakBetween(uint32_t before, uint32_t after) {
+  return (BreaksAnywhere(before) || BreaksAnywhere(after)) && !NoBreakBefore(after) && !NoBreakAfter(before);
+}
 
 }  // namespace
 
@@ -119,11 +159,18 @@ TextLayoutResult LayoutAtSize(Font& font, const std::vector<StyledChar>& chars, 
     bool isSpace = ch.codepoint == ' ';
     size_t lineBegin = lines.back().begin;
     if (s.wrap && !isSpace && x + g.advance > rect.width && placed.size() > lineBegin) {
-      bool cjkBreak = BreaksAnywhere(ch.codepoint) || BreaksAnywhere(placed.back().codepoint);
-      if (cjkBreak || breakAt == SIZE_MAX || breakAt <= lineBegin)
-        newLine(placed.size());
-      else
-        newLine(breakAt);
+      // The latest place on this line where Japanese may break, walking back
+      // over marks that must stay with their neighbours.
+      size_t at = placed.size();
+      uint32_t next = ch.codepoint;
+      while (at > lineBegin && !MayBreakBetween(placed[at - 1].codepoint, next)) {
+        next = placed[at - 1].codepoint;
+        --at;
+      }
+      if (at <= lineBegin) at = SIZE_MAX;
+      if (breakAt != SIZE_MAX && breakAt > lineBegin && (at == SIZE_MAX || breakAt > at)) at = breakAt;
+      // Nowhere allowed: a line too narrow for one unbreakable run breaks where it must.
+      newLine(at == SIZE_MAX ? placed.size() : at);
     }
     placed.push_back(lg);
     x += g.advance;

@@ -1,7 +1,8 @@
 #pragma once
 // Text into positioned glyphs: rich-text markup (`<b>`, `<color=#RRGGBB>` or
 // `#RRGGBBAA`, their closing tags), line breaks at '\n', wrapping at spaces
-// or between any two characters of Japanese, alignment and line spacing,
+// or between two characters of Japanese (never before a closing mark, the
+// long-vowel bar or a small kana, nor after an opening mark), alignment and line spacing,
 // and the largest size that fits for best fit. Headless: only FreeType.
 
 #include <cstdint>

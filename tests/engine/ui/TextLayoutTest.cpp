@@ -48,6 +48,44 @@ TEST_F(TextLayoutTest, JapaneseWrapsInsideTheRectWithMarkup) {
   EXPECT_LT(r.glyphs[0].pen.y, rect.height);
 }
 
+struct JapaneseBreakCase {
+  const char* name;
+  const char* text;
+  const char32_t* firstLine;
+  const char32_t* secondLine;
+};
+
+class JapaneseLineBreak : public TextLayoutTest, public ::testing::WithParamInterface<JapaneseBreakCase> {};
+
+// Ten full-width characters to a line; the eleventh wraps.
+TEST_P(JapaneseLineBreak, KeepsMarksWithTheirNeighbours) {
+  TextSettings s;
+  s.fontSize = 40;
+  const JapaneseBreakCase& c = GetParam();
+  TextLayoutResult r = LayoutText(*font, c.text, {0, 0, 400, 600}, s);
+  ASSERT_EQ(r.lineCount, 2);
+  EXPECT_EQ(Line(r, 0), c.firstLine);
+  EXPECT_EQ(Line(r, 1), c.secondLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JapaneseLineBreak,
+    ::testing::Values(JapaneseBreakCase{"AnywhereBetweenKana", "あいうえおかきくけこさ", U"あいうえおかきくけこ", U"さ"},
+                      JapaneseBreakCase{"NotBeforeAFullStop", "あいうえおかきくけこ。", U"あいうえおかきくけ", U"こ。"},
+                      JapaneseBreakCase{"NotBeforeAComma", "あいうえおかきくけこ、さ", U"あいうえおかきくけ", U"こ、さ"},
+                      JapaneseBreakCase{"NotBeforeTheLongVowel", "あいうえおかきくけコー", U"あいうえおかきくけ", U"コー"},
+                      JapaneseBreakCase{"NotBeforeASmallKana", "あいうえおかきくけしょ", U"あいうえおかきくけ", U"しょ"},
+                      JapaneseBreakCase{"NotAfterAnOpeningBracket", "あいうえおかきくけ「こ」", U"あいうえおかきくけ",
+                                        U"「こ」"},
+                      JapaneseBreakCase{"NotInsideARunOfClosers", "あいうえおかきくけこ）」。", U"あいうえおかきくけ",
+                                        U"こ）」。"},
+                      JapaneseBreakCase{"BeforeALatinWordAfterJapanese", "あいうえおかきくhello", U"あいうえおかきく",
+                                        U"hello"},
+                      // A line too narrow for one unbreakable run still breaks, losing nothing.
+                      JapaneseBreakCase{"WhereItMustWhenNothingMay", "。。。。。。。。。。。。",
+                                        U"。。。。。。。。。。", U"。。"}),
+    [](const ::testing::TestParamInfo<JapaneseBreakCase>& p) { return std::string(p.param.name); });
+
 TEST_F(TextLayoutTest, BoldGlyphsAreWider) {
   const GlyphInfo& regular = font->Glyph(U'森', 40, false);
   float regularAdvance = regular.advance;

@@ -21,6 +21,18 @@ struct Item {
   bool fired = false;
 };
 
+// A position shake, kept in the node itself: a critical hit shakes the camera,
+// and a hit allocates nothing. Its offsets are worked out as it plays.
+struct Shake {
+  bool active = false;
+  Transform* transform = nullptr;  // the tween's target: it ends with it
+  Vector3 origin, strength;
+  uint32_t seed = 0;
+  int shakes = 1;
+  float randomness = 0;
+  bool fadeOut = true;
+};
+
 struct Node {
   bool nested = false;  // owned by a sequence, advanced by it
   float duration = 0, delay = 0, delayLeft = 0, elapsed = 0;
@@ -38,6 +50,7 @@ struct Node {
   bool isSequence = false;
   std::vector<Item> items;
   float lastItemAt = 0;
+  Shake shake;
 };
 
 // Tweens live in the engine's generation-checked slots, like objects and
@@ -103,6 +116,32 @@ float TotalDuration(const Node& n) {
   return n.duration * static_cast<float>(n.loops);
 }
 
+float HashUnit(uint32_t seed, uint32_t k);
+
+// The shake's offsets lie at segment boundaries, the last one back at the
+// origin; each new direction turns from the previous one by up to
+// `randomness` degrees. Offsets k - 1 and k are walked to from the start, in
+// the same steps every time, so a replay puts the camera at the same floats.
+void ApplyShake(const Shake& sh, float e) {
+  const int shakes = sh.shakes;
+  const float s = e * static_cast<float>(shakes);
+  const int k = std::min(static_cast<int>(s), shakes - 1);
+  Vector3 from, to;
+  float angle = HashUnit(sh.seed, 0) * 360.0f;
+  for (int j = 0; j <= k; ++j) {
+    const float fade = sh.fadeOut ? 1.0f - static_cast<float>(j) / static_cast<float>(shakes) : 1.0f;
+    angle += 180.0f + (HashUnit(sh.seed, static_cast<uint32_t>(2 * j + 1)) - 0.5f) * 2.0f * sh.randomness;
+    const float tilt = (HashUnit(sh.seed, static_cast<uint32_t>(2 * j + 2)) - 0.5f) * Mathf::PI;
+    const float a = angle * Mathf::Deg2Rad;
+    const Vector3 dir{std::cos(a) * std::cos(tilt), std::sin(tilt), std::sin(a) * std::cos(tilt)};
+    from = to;
+    to = Vector3::Scale(dir, sh.strength) * fade;
+  }
+  if (k == 0) from = Vector3{};
+  if (e >= 1.0f) to = from = Vector3{};
+  sh.transform->set_localPosition(sh.origin + Vector3::LerpUnclamped(from, to, s - static_cast<float>(k)));
+}
+
 void Render(uint32_t i, uint32_t gen, Node* n, float loopTime, int cycle);
 
 // Moves a tween to `time` seconds after its start (delay excluded) and fires
@@ -113,6 +152,7 @@ bool GotoTime(uint32_t i, float time) {
   Node* n = &At(i);
   if (!n->started) {
     n->started = true;
+    if (n->shake.active) n->shake.origin = n->shake.transform->localPosition();
     Call(i, gen, *n, &Node::capture);
     if (!(n = Get(i, gen))) return true;
     Call(i, gen, *n, &Node::onStart);
@@ -165,6 +205,7 @@ void Render(uint32_t i, uint32_t gen, Node* n, float loopTime, int cycle) {
     float t = n->duration > 0 ? loopTime / n->duration : 1.0f;
     if (n->loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0f - t;
     float eased = n->useCurve ? n->curve.Evaluate(t) : Evaluate(n->ease, t);
+    if (n->shake.active) ApplyShake(n->shake, eased);
     Call(i, gen, *n, &Node::apply, eased);
   }
   if (Node* now = Get(i, gen)) Call(i, gen, *now, &Node::onUpdate);
@@ -359,35 +400,19 @@ TweenRef Rotate(Transform* t, Vector3 endEuler, float d) {
 }
 
 TweenRef ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-  auto origin = std::make_shared<Vector3>();
   uint32_t seed = gShakeSeed = gShakeSeed * 1664525u + 1013904223u;
-  int shakes = std::max(1, static_cast<int>(std::round(static_cast<float>(vibrato) * duration)));
   uint32_t i = Allocate();
   Node& n = At(i);
   n.duration = duration;
   n.ease = Ease::Linear;
-  n.capture = [t, origin] { *origin = t->localPosition(); };
-  // Offsets at segment boundaries, the last one back at the origin; each
-  // new direction turns from the previous one by up to `randomness` degrees.
-  auto offsets = std::make_shared<std::vector<Vector3>>();
-  float angle = HashUnit(seed, 0) * 360.0f;
-  for (int k = 0; k < shakes; ++k) {
-    float fade = fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(shakes) : 1.0f;
-    angle += 180.0f + (HashUnit(seed, 2 * k + 1) - 0.5f) * 2.0f * randomness;
-    float tilt = (HashUnit(seed, 2 * k + 2) - 0.5f) * Mathf::PI;
-    float a = angle * Mathf::Deg2Rad;
-    Vector3 dir{std::cos(a) * std::cos(tilt), std::sin(tilt), std::sin(a) * std::cos(tilt)};
-    offsets->push_back(Vector3::Scale(dir, strength) * fade);
-  }
-  offsets->push_back({});
-  n.apply = [t, origin, offsets, shakes](float e) {
-    float s = e * static_cast<float>(shakes);
-    int k = std::min(static_cast<int>(s), shakes - 1);
-    Vector3 from = k == 0 ? Vector3{} : (*offsets)[k - 1];
-    Vector3 to = (*offsets)[k];
-    if (e >= 1.0f) to = from = Vector3{};
-    t->set_localPosition(*origin + Vector3::LerpUnclamped(from, to, s - static_cast<float>(k)));
-  };
+  Shake& sh = n.shake;
+  sh.active = t != nullptr;
+  sh.transform = t;
+  sh.strength = strength;
+  sh.seed = seed;
+  sh.shakes = std::max(1, static_cast<int>(std::round(static_cast<float>(vibrato) * duration)));
+  sh.randomness = randomness;
+  sh.fadeOut = fadeOut;
   return TweenAccess::Make(i, Gen(i)).SetTarget(t);
 }
 

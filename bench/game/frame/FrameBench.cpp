@@ -84,4 +84,25 @@ void BM_WholeFrame10k(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrame10k);
 
+// A critical hit's camera shake, from start to its end: a hit allocates nothing.
+void BM_CriticalShake(benchmark::State& state) {
+  engine::Application::Reset();
+  engine::Transform* cam = engine::World::Get().CreateGameObject("Camera")->transform();
+  auto shakeOnce = [cam] {
+    engine::Tweens::ShakePosition(cam, 0.3f, {0.3f, 0.3f, 0});
+    for (int f = 0; f < 10; ++f) engine::Tweens::Tick(1.0f / 30, 1.0f / 30);
+  };
+  shakeOnce();  // warm up: the tween slot exists
+  const int64_t before = pomra::bench::Allocations();
+  long shakes = 0;
+  for (auto _ : state) {
+    shakeOnce();
+    ++shakes;
+  }
+  state.counters["allocs_per_shake"] =
+      benchmark::Counter(static_cast<double>(pomra::bench::Allocations() - before) / static_cast<double>(shakes));
+  engine::Application::Reset();
+}
+BENCHMARK(BM_CriticalShake);
+
 }  // namespace

@@ -29,7 +29,9 @@ void StageController::KeepRunSummary() const {
   s.result = r.result;
   s.chapter = Chapter();
   s.area = AreaId();
-  s.floor = _floorNum;
+  // After the last floor's goal the floor count has stepped past the area;
+  // the run ended on its last floor.
+  s.floor = _stageMax > 0 && _floorNum > _stageMax ? _stageMax : _floorNum;
   s.floorsCleared = _floorsCleared;
   s.rank = r.rank;
   s.runGold = _gold;

@@ -130,6 +130,7 @@ TEST_F(StageRunTest, FloorsWithoutEnemiesAreClearedAtOnceAndTheTutorialEndsAtHom
   });
   EXPECT_GE(clearedOnArrival, 1);
   EXPECT_EQ(KeptStageRunSummary().floorsCleared, 4);
+  EXPECT_EQ(KeptStageRunSummary().floor, 4);  // the last floor, not one past it
   EXPECT_EQ(KeptStageRunSummary().result, "clear");
   // One heal draw on every floor, enemies or not, so the seeded sequence
   // advances the same way whatever a floor holds.

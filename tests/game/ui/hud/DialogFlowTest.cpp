@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/data/MasterDataManager.h"
 #include "game/frame/UpdateManager.h"
+#include "game/ui/home/StoryPage.h"
 #include "game/skill/SkillGetDialog.h"
 #include "game/ui/home/Story.h"
 #include "game/ui/hud/GameClearDialog.h"
@@ -84,6 +89,24 @@ TEST_F(HudTest, AStoryTakesOneTapPerPageAndAFadingEndWaitsForTheFade) {
     RunSeconds(0.4);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(Story::IsPlaying());
+  }
+}
+
+// The writers break the story lines themselves; a page box too narrow for
+// them breaks a sentence again a word before its end.
+TEST_F(HudTest, EveryStoryLineFitsItsPageAsWritten) {
+  for (const auto& [id, rows] : MasterDataManager::Instance()->story.GetDic()) {
+    Story* story = Story::Create(id, CommonUI::Instance()->StoryRoot(), false, false);
+    ASSERT_NE(story, nullptr) << id;
+    RunSeconds(0.05);
+    for (int i = 0; i < story->PageCount(); ++i) {
+      const engine::ui::Text* text = story->Page(i)->_text.get();
+      ASSERT_NE(text, nullptr);
+      const int written = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
+      EXPECT_EQ(text->Layout().lineCount, written) << "story " << id << " page " << i + 1 << ": " << text->text;
+    }
+    engine::World::Get().Destroy(story->gameObject());
+    RunSeconds(0.05);
   }
 }
 

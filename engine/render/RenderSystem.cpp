@@ -117,6 +117,7 @@ void RenderSystem::LateUpdate(float) {
 void RenderSystem::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0) _counter.Toggle();
     if (_onEvent) _onEvent(&e);
     if (_window->HandleEvent(&e)) Application::Quit();
   }
@@ -133,6 +134,7 @@ void RenderSystem::RenderFrameNow() {
   CollectRenderFrame(_frame);
   Submit(_frame);
   for (auto& pass : _uiPasses) pass(r);
+  _counter.Submit(r);  // over everything, nothing when hidden
   r.RenderUi();
   if (!_config.screenshotDir.empty() && _config.screenshotEvery > 0 &&
       Time::frameCount() % _config.screenshotEvery == 0) {
@@ -155,6 +157,7 @@ void RenderSystem::LogFrameTimes() {
   const uint64_t freq = SDL_GetPerformanceFrequency();
   if (_frameStart != 0) {
     const double ms = static_cast<double>(now - _frameStart) * 1000.0 / static_cast<double>(freq);
+    _counter.AddFrame(ms);
     _frameSum += ms;
     _frameMax = ms > _frameMax ? ms : _frameMax;
     if (++_frameCount == 30) {

@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderCollect.h"
 #include "engine/render/RenderHandles.h"
+#include "engine/render/FrameCounter.h"
 
 namespace engine {
 
@@ -75,6 +76,8 @@ class RenderSystem : public WorldSystem {
 
   // Draws the current world now (LateUpdate does this every frame).
   void RenderFrameNow();
+  // The frame counter F3 shows in a window.
+  FrameCounter& frameCounter() { return _counter; }
   // Path of the last screenshot written, empty when none.
   const std::string& lastScreenshot() const { return _lastScreenshot; }
 
@@ -112,6 +115,7 @@ class RenderSystem : public WorldSystem {
   uint64_t _frameStart = 0;  // performance counter at the last present
   int _frameCount = 0;
   double _frameSum = 0, _frameMax = 0;
+  FrameCounter _counter;
 };
 
 void InstallRenderSystem();

@@ -8,6 +8,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBatcher.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiTextures.h"
 #include "engine/ui/UiTree.h"
@@ -29,6 +30,7 @@ void DrawCanvases(Renderer& renderer) {
   // Kept between frames (main thread only) so a steady frame reuses storage.
   static std::vector<CanvasPass> passes;
   static UiMesh mesh;
+  static UiBatcher batcher;
   CollectCanvases(passes);
   Vector2 screen = Canvas::ScreenSize();
   // The picture may be drawn at another size than the screen the layout is for.
@@ -65,8 +67,9 @@ void DrawCanvases(Renderer& renderer) {
         clip = {e.clip.x * s * kx, (screen.y - (e.clip.y + e.clip.height) * s) * ky, e.clip.width * s * kx,
                 e.clip.height * s * ky};
       }
-      renderer.SubmitUiTriangles(mesh.vertices, Resolve(renderer, g->textureSource(), hi - lo), clip);
+      batcher.Add(mesh.vertices, Resolve(renderer, g->textureSource(), hi - lo), clip, lo, hi);
     }
+    batcher.Flush(renderer);  // canvases never mix: a later one covers an earlier one
   }
 }
 

@@ -109,6 +109,25 @@ TEST_F(CanvasDraw, ARenderTextureLearnsHowLargeItWasShown) {
   RenderTexture::ClearNamed();
 }
 
+TEST_F(CanvasDraw, BarsAndTheirNumbersTakeOneDrawEach) {
+  // Ten enemy bars, each a plain back with its hit points over it, listed
+  // bar by bar as a HUD lists them: every back in one draw, every number in another.
+  Canvas* c = MakeCanvas();
+  for (int i = 0; i < 10; ++i) {
+    RectTransform* bar = MakeRect(c, "Bar", {0, 0}, {0, 0}, {150, 20}, {100, 60.0f + 80.0f * static_cast<float>(i)});
+    bar->gameObject()->AddComponent<Image>()->color = Color::green();
+    auto* hp = MakeRect(bar, "Hp", {0, 0}, {1, 1}, {0, 0})->gameObject()->AddComponent<Text>();
+    hp->text = std::to_string(100 + i);
+    hp->fontSize = 16;
+  }
+  r->BeginFrame();
+  DrawCanvases(*r);
+  RenderTargetHandle target = r->CreateRenderTarget(540, 960);
+  r->RenderUi(target);
+  r->DestroyRenderTarget(target);
+  EXPECT_EQ(r->Stats().drawCalls, 2);
+}
+
 TEST_F(CanvasDraw, MasksClipTheirChildren) {
   Canvas* c = MakeCanvas();
   MakeRect(c, "Back", {0, 0}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>()->color = Color::black();

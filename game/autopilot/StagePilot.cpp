@@ -13,9 +13,9 @@
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyBullet.h"
 #include "game/player/PlayerController.h"
+#include "game/skill/SkillGetDialog.h"
 #include "game/stage/GoalObject.h"
 #include "game/stage/StageController.h"
-#include "game/skill/SkillGetDialog.h"
 #include "game/ui/home/Story.h"
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/DialogCommon.h"
@@ -27,17 +27,18 @@ namespace {
 
 // Labels that move a dialog on, most wanted first. Anything else (sharing,
 // videos) is pressed only when nothing better is offered.
-const char* const kProceedLabels[] = {"けってい", "ホームへ", "ホーム", "次へ", "つぎへ", "OK", "とじる", "閉じる", "再開", "つづける"};
+const char* const kProceedLabels[] = {"けってい", "ホームへ", "ホーム", "次へ", "つぎへ",
+                                      "OK",       "とじる",   "閉じる", "再開", "つづける"};
 
 // The pilot's taste in skills, best first; fixed, so a run's choices depend
 // only on what is offered. Skills not listed come after these, in the order shown.
 const SkillType kSkillPriority[] = {
-    SkillType::MultiShot,      SkillType::PlusForward,   SkillType::AttackBoostBig, SkillType::AttackSpeedBoost,
-    SkillType::PlusDiagonal,   SkillType::CriticalBig,   SkillType::PlusSide,       SkillType::PiercingShot,
-    SkillType::HeadShot,       SkillType::BulletFire,    SkillType::BulletThunder,  SkillType::BulletIce,
-    SkillType::BulletAir,      SkillType::CircleFire,    SkillType::SubThunder,     SkillType::AttackBoostSmall,
-    SkillType::CriticalSmall,  SkillType::HpBoost,       SkillType::StrongHeart,    SkillType::Shield,
-    SkillType::HealOnKill,     SkillType::HealOnAttack,  SkillType::DefenceUp,      SkillType::AvoidanceUp,
+    SkillType::MultiShot,     SkillType::PlusForward,  SkillType::AttackBoostBig, SkillType::AttackSpeedBoost,
+    SkillType::PlusDiagonal,  SkillType::CriticalBig,  SkillType::PlusSide,       SkillType::PiercingShot,
+    SkillType::HeadShot,      SkillType::BulletFire,   SkillType::BulletThunder,  SkillType::BulletIce,
+    SkillType::BulletAir,     SkillType::CircleFire,   SkillType::SubThunder,     SkillType::AttackBoostSmall,
+    SkillType::CriticalSmall, SkillType::HpBoost,      SkillType::StrongHeart,    SkillType::Shield,
+    SkillType::HealOnKill,    SkillType::HealOnAttack, SkillType::DefenceUp,      SkillType::AvoidanceUp,
 };
 
 int Preference(SkillType skill) {
@@ -65,7 +66,8 @@ bool Contains(const std::string& label, const char* word) { return label.find(wo
 int PreferredOffer(const std::vector<SkillType>& offers) {
   int best = -1;
   for (int i = 0; i < static_cast<int>(offers.size()); ++i)
-    if (best < 0 || Preference(offers[static_cast<size_t>(i)]) < Preference(offers[static_cast<size_t>(best)])) best = i;
+    if (best < 0 || Preference(offers[static_cast<size_t>(i)]) < Preference(offers[static_cast<size_t>(best)]))
+      best = i;
   return best;
 }
 

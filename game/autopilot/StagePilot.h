@@ -28,10 +28,10 @@ class StageController;
 
 class StagePilot {
  public:
-  static constexpr float GOAL_REACHED = 0.3f;   // metres to a path corner counted as reached
-  static constexpr float BODY_RADIUS = 1.6f;    // metres from a body's centre its touch or strike reaches
+  static constexpr float GOAL_REACHED = 0.3f;    // metres to a path corner counted as reached
+  static constexpr float BODY_RADIUS = 1.6f;     // metres from a body's centre its touch or strike reaches
   static constexpr float BODY_KEEP_AWAY = 3.2f;  // metres she would rather keep from a body
-  static constexpr float BULLET_RADIUS = 0.9f;  // metres from a bullet's centre that still hit her
+  static constexpr float BULLET_RADIUS = 0.9f;   // metres from a bullet's centre that still hit her
   static constexpr float LANDING_RADIUS = 1.4f;  // metres around an arced shot's landing spot
 
   void Enter();

@@ -16,9 +16,9 @@ void StageCameraController::Serialize(engine::Archive& ar) {
   ar("_mainCamera", _mainCamera)("_cameraRoot", _cameraRoot)("_normalShake", _normalShake)(
       "_criticalShake", _criticalShake)("_sunShaft", _sunShaft)("_playerDistance", _playerDistance)("_angle", _angle)(
       "_cameraRotateX", _cameraRotateX)("_clearPlayerDistance", _clearPlayerDistance)("_clearAngle", _clearAngle)(
-      "_clearCameraRotateX", _clearCameraRotateX)("_clearCameraDuration", _clearCameraDuration)("_clearAnimCurve",
-                                                                                                  _clearAnimCurve)(
-      "_horizontalFieldOfView", _horizontalFieldOfView);
+      "_clearCameraRotateX", _clearCameraRotateX)("_clearCameraDuration", _clearCameraDuration)(
+      "_clearAnimCurve", _clearAnimCurve)("_horizontalFieldOfView", _horizontalFieldOfView)("_sideFollowLimit",
+                                                                                            _sideFollowLimit);
 }
 
 void StageCameraController::Initialize(int32_t chapterId, engine::Transform* chara) {
@@ -87,7 +87,9 @@ void StageCameraController::LateUpdate() {
   engine::Transform* chara = _charaController.get();
   engine::GameObject* root = _cameraRoot.get();
   if (!chara || !root) return;
-  root->transform()->set_position(RootPosition(chara->position(), pose.distance, pose.angle));
+  engine::Vector3 followed = chara->position();
+  if (_sideFollowLimit >= 0) followed.x = std::fmax(-_sideFollowLimit, std::fmin(_sideFollowLimit, followed.x));
+  root->transform()->set_position(RootPosition(followed, pose.distance, pose.angle));
   if (engine::Camera* cam = _mainCamera.get()) {
     if (_horizontalFieldOfView > 0) cam->fieldOfView = VerticalFieldOfView(_horizontalFieldOfView, cam->aspect());
     engine::Vector3 e = cam->transform()->localEulerAngles();

@@ -32,8 +32,8 @@ class StageCameraController : public engine::Behaviour {
   // heroine's ground position, and the camera's pitch.
   struct Pose {
     float distance = 0;
-    float angle = 0;      // elevation, degrees
-    float rotateX = 0;    // pitch, degrees
+    float angle = 0;    // elevation, degrees
+    float rotateX = 0;  // pitch, degrees
   };
 
   void Serialize(engine::Archive& ar) override;
@@ -76,6 +76,11 @@ class StageCameraController : public engine::Behaviour {
   // taller screen sees more of the floor ahead instead of losing its walls.
   // 0 keeps the camera's own (vertical) field of view.
   float _horizontalFieldOfView = 0;
+  // How far the camera may follow her sideways off the floor's centre line
+  // (floors are centred on x = 0). A portrait frame is only about as wide
+  // as a floor, so following her to a side wall would cut the other side
+  // off, foes and all; the depth is followed in full. Negative: no limit.
+  float _sideFollowLimit = -1;
 
  private:
   // A story, a pending level-up or an open skill draw holds the clear blend:

@@ -14,10 +14,10 @@ constexpr float SPEED = 2.5f;  // the heroine's walking speed, units/s
 struct DodgeCase {
   const char* name;
   std::vector<PilotThreat> threats;
-  bool wallOnTheRight;      // nothing can be walked towards +x
-  bool stands;              // she should stay and shoot
-  engine::Vector3 along;    // otherwise her step, projected on this...
-  float atLeast;            // ...is at least this (both signs when `eitherWay`)
+  bool wallOnTheRight;    // nothing can be walked towards +x
+  bool stands;            // she should stay and shoot
+  engine::Vector3 along;  // otherwise her step, projected on this...
+  float atLeast;          // ...is at least this (both signs when `eitherWay`)
   bool eitherWay;
 };
 
@@ -44,17 +44,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChooseDodgeTest,
     ::testing::Values(
         DodgeCase{"NothingNear", {}, false, true, {}, 0, false},
-        DodgeCase{"BulletStraightAtHerGoesSideways", {{{0, 0, 4}, {0, 0, -6}, 0.9f, 0}}, false, false, {1, 0, 0},
-                  0.7f, true},
+        DodgeCase{
+            "BulletStraightAtHerGoesSideways", {{{0, 0, 4}, {0, 0, -6}, 0.9f, 0}}, false, false, {1, 0, 0}, 0.7f, true},
         DodgeCase{"BulletPassingWideIsIgnored", {{{3, 0, 4}, {0, 0, -6}, 0.9f, 0}}, false, true, {}, 0, false},
         DodgeCase{"BulletFlyingAwayIsIgnored", {{{0, 0, 1.5f}, {0, 0, 6}, 0.9f, 0}}, false, true, {}, 0, false},
         DodgeCase{"BulletTooFarToMatterYet", {{{0, 0, 12}, {0, 0, -6}, 0.9f, 0}}, false, true, {}, 0, false},
         DodgeCase{"AWallLeavesOneSide", {{{0, 0, 4}, {0, 0, -6}, 0.9f, 0}}, true, false, {-1, 0, 0}, 0.7f, false},
-        DodgeCase{"ACrossingShotIsSteppedOffItsLine", {{{-4, 0, 0.3f}, {6, 0, 0}, 0.9f, 0}}, false, false,
-                  {0, 0, 1}, 0.7f, true},
+        DodgeCase{"ACrossingShotIsSteppedOffItsLine",
+                  {{{-4, 0, 0.3f}, {6, 0, 0}, 0.9f, 0}},
+                  false,
+                  false,
+                  {0, 0, 1},
+                  0.7f,
+                  true},
         DodgeCase{"ALandingSpotUnderHerIsLeft", {{{0.3f, 0, 0}, {}, 1.4f, 0}}, false, false, {-1, 0, 0}, 0.5f, false},
-        DodgeCase{"ABodyTooCloseIsWalkedAwayFrom", {{{0, 0, 2.2f}, {}, 1.6f, 3.2f}}, false, false, {0, 0, -1}, 0.5f,
-                  false},
+        DodgeCase{
+            "ABodyTooCloseIsWalkedAwayFrom", {{{0, 0, 2.2f}, {}, 1.6f, 3.2f}}, false, false, {0, 0, -1}, 0.5f, false},
         DodgeCase{"ABodyAtADistanceIsShotAt", {{{0, 0, 6}, {}, 1.6f, 3.2f}}, false, true, {}, 0, false}),
     [](const ::testing::TestParamInfo<DodgeCase>& p) { return std::string(p.param.name); });
 

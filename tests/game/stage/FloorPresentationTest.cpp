@@ -53,8 +53,7 @@ class FloorPresentation : public testing::GameUiTest {
 TEST_F(FloorPresentation, TheGoalOpensLitWithItsGatesSwungAndItsLightPulsing) {
   GoalObject* goal = Build<GoalObject>("Prefabs/Stage/GoalObject");
   ASSERT_TRUE(goal);
-  ASSERT_TRUE(goal->_light.get() && goal->_effect.get() && goal->_fenceCollision.get() &&
-              goal->_navMeshObstacle.get());
+  ASSERT_TRUE(goal->_light.get() && goal->_effect.get() && goal->_fenceCollision.get() && goal->_navMeshObstacle.get());
   ASSERT_FALSE(goal->_gates.empty());
   const engine::Color authored = goal->_light->color;
   goal->Init();

@@ -86,14 +86,14 @@ TEST_P(StageCameraBlend, ReachesThePoseItShould) {
 }
 
 // 30 frames make the 1 s blend.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StageCameraBlend,
-    ::testing::Values(BlendCase{"ForcedIsThereInTheNextFrame", true, 1, Then::Nothing, 0, 1.0f},
-                      BlendCase{"HalfWayAfterHalfTheDuration", false, 15, Then::Nothing, 0, 0.5f},
-                      BlendCase{"DoneAfterTheDuration", false, 30, Then::Nothing, 5, 1.0f},
-                      BlendCase{"ASecondRequestDoesNotRestart", false, 15, Then::AskAgain, 9, 0.8f},
-                      BlendCase{"StoppedIsNormalInTheNextFrame", false, 20, Then::Stop, 1, 0.0f}),
-    [](const ::testing::TestParamInfo<BlendCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StageCameraBlend,
+                         ::testing::Values(BlendCase{"ForcedIsThereInTheNextFrame", true, 1, Then::Nothing, 0, 1.0f},
+                                           BlendCase{"HalfWayAfterHalfTheDuration", false, 15, Then::Nothing, 0, 0.5f},
+                                           BlendCase{"DoneAfterTheDuration", false, 30, Then::Nothing, 5, 1.0f},
+                                           BlendCase{"ASecondRequestDoesNotRestart", false, 15, Then::AskAgain, 9,
+                                                     0.8f},
+                                           BlendCase{"StoppedIsNormalInTheNextFrame", false, 20, Then::Stop, 1, 0.0f}),
+                         [](const ::testing::TestParamInfo<BlendCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace pomra

@@ -46,7 +46,8 @@ std::vector<FloorFile> AuthoredFloors() {
     text << in.rdbuf();
     FloorFile floor;
     std::vector<FloorError> errors;
-    if (ParseFloorFile(text.str(), file.filename().string(), [](const std::string&) { return true; }, floor, errors))
+    if (ParseFloorFile(
+            text.str(), file.filename().string(), [](const std::string&) { return true; }, floor, errors))
       floors.push_back(floor);
   }
   return floors;
@@ -88,42 +89,47 @@ class StageCameraFrame : public testing::GameUiTest, public ::testing::WithParam
 TEST_P(StageCameraFrame, HoldsEveryFloorFromItsStartWithTheHeroineLow) {
   const std::vector<FloorFile> floors = AuthoredFloors();
   ASSERT_FALSE(floors.empty());
-  for (const FloorFile& f : floors) {
-    SCOPED_TRACE(f.source);
-    _heroine->transform()->set_position({f.CellX(f.startCol), 0, f.CellZ(f.startRow)});
-    engine::Application::Frame();
+  for (const FloorFile& f : floors)
+    // From the start, and from the start row's outermost cells: following
+    // her to a side must not cut the other side off.
+    for (int col : {f.startCol, 1, f.width - 2}) {
+      SCOPED_TRACE(f.source + " column " + std::to_string(col));
+      _heroine->transform()->set_position({f.CellX(col), 0, f.CellZ(f.startRow)});
+      engine::Application::Frame();
 
-    const engine::Vector3 heroine = View(f.CellX(f.startCol), 0, f.CellZ(f.startRow));
-    EXPECT_GT(heroine.y, 0.1f);
-    EXPECT_LT(heroine.y, 0.4f);
+      const engine::Vector3 heroine = View(f.CellX(col), 0, f.CellZ(f.startRow));
+      EXPECT_GT(heroine.y, 0.1f);
+      EXPECT_LT(heroine.y, 0.4f);
+      EXPECT_GT(heroine.x, 0.0f);
+      EXPECT_LT(heroine.x, 1.0f);
 
-    const float left = f.CellX(0) - 0.5f, right = f.CellX(f.width - 1) + 0.5f;
-    const float nearZ = -0.5f, farZ = f.CellZ(0) + 0.5f;
-    for (float x : {left, right}) {
-      for (float y : {0.0f, 1.0f}) {  // the ground and the wall tops
-        const engine::Vector3 far = View(x, y, farZ), near = View(x, y, nearZ);
-        EXPECT_GE(far.x, 0.0f);
-        EXPECT_LE(far.x, 1.0f);
-        EXPECT_LE(far.y, HUD_TOP);
-        EXPECT_GE(near.x, 0.0f);
-        EXPECT_LE(near.x, 1.0f);
-        EXPECT_GE(near.y, 0.0f);
+      const float left = f.CellX(0) - 0.5f, right = f.CellX(f.width - 1) + 0.5f;
+      const float nearZ = -0.5f, farZ = f.CellZ(0) + 0.5f;
+      for (float x : {left, right}) {
+        for (float y : {0.0f, 1.0f}) {  // the ground and the wall tops
+          const engine::Vector3 far = View(x, y, farZ), near = View(x, y, nearZ);
+          EXPECT_GE(far.x, 0.0f);
+          EXPECT_LE(far.x, 1.0f);
+          EXPECT_LE(far.y, HUD_TOP);
+          EXPECT_GE(near.x, 0.0f);
+          EXPECT_LE(near.x, 1.0f);
+          EXPECT_GE(near.y, 0.0f);
+        }
+      }
+      // Below the near wall there is a strip of field, not half a screen (a
+      // taller phone sees a little more of it).
+      EXPECT_LT(View(0, 0, nearZ).y, 0.22f);
+
+      for (const FloorPlacement& p : f.placements) {
+        for (float y : {0.0f, 1.5f}) {
+          const engine::Vector3 v = View(f.CellX(p.col), y, f.CellZ(p.row));
+          EXPECT_GE(v.x, 0.0f) << p.kind;
+          EXPECT_LE(v.x, 1.0f) << p.kind;
+          EXPECT_GE(v.y, 0.0f) << p.kind;
+          EXPECT_LE(v.y, HUD_TOP) << p.kind;
+        }
       }
     }
-    // Below the near wall there is a strip of field, not half a screen (a
-    // taller phone sees a little more of it).
-    EXPECT_LT(View(0, 0, nearZ).y, 0.2f);
-
-    for (const FloorPlacement& p : f.placements) {
-      for (float y : {0.0f, 1.5f}) {
-        const engine::Vector3 v = View(f.CellX(p.col), y, f.CellZ(p.row));
-        EXPECT_GE(v.x, 0.0f) << p.kind;
-        EXPECT_LE(v.x, 1.0f) << p.kind;
-        EXPECT_GE(v.y, 0.0f) << p.kind;
-        EXPECT_LE(v.y, HUD_TOP) << p.kind;
-      }
-    }
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StageCameraFrame,

@@ -209,20 +209,37 @@ void StagePilot::Play(PilotInput& input) {
   const engine::Vector3 dodge = ChooseDodge(at, heroine->MoveSpeed(), _threats, freeDistance);
   if (dodge.x != 0 || dodge.z != 0) return input.Stick(StickFor(dodge));
 
-  bool anyAlive = false;
-  for (const EnemyBase* enemy : stage->Enemys())
-    anyAlive = anyAlive || (enemy && enemy->CurrentHp() > 0 && enemy->gameObject()->activeInHierarchy());
-  if (anyAlive) return input.Stick({});  // standing still, she shoots
-  WalkToGoal(at, input);
+  const EnemyBase* nearest = nullptr;
+  float nearestDistance = 1e9f;
+  int64_t foesHp = 0;
+  for (const EnemyBase* enemy : stage->Enemys()) {
+    if (!enemy || enemy->CurrentHp() <= 0 || !enemy->gameObject()->activeInHierarchy()) continue;
+    foesHp += enemy->CurrentHp();
+    const engine::Vector3 p = enemy->transform()->position();
+    const float d = std::hypot(p.x - at.x, p.z - at.z);
+    if (d < nearestDistance) nearestDistance = d, nearest = enemy;
+  }
+  if (!nearest) {
+    _foesHp = -1;
+    _stallTimer = 0;
+    return WalkToGoal(at, input);
+  }
+  if (foesHp != _foesHp) {
+    _foesHp = foesHp;
+    _stallTimer = 0;
+  }
+  _stallTimer += engine::Time::deltaTime();
+  // Going looking is done in short walks with stands between, as she only
+  // shoots while standing.
+  if (_stallTimer > STALL_TIME && std::fmod(_stallTimer - STALL_TIME, STALL_WALK + STALL_STAND) < STALL_WALK)
+    return WalkTowards(at, nearest->transform()->position(), input);
+  input.Stick({});  // standing still, she shoots
 }
 
-void StagePilot::WalkToGoal(engine::Vector3 at, PilotInput& input) {
-  GoalObject* goal = Goal();
-  if (!goal || !goal->IsOpen()) return input.Stick({});
-  engine::Transform* target = goal->TriigerTarget() ? goal->TriigerTarget() : goal->transform();
-  engine::Vector3 next = target->position();
+void StagePilot::WalkTowards(engine::Vector3 at, engine::Vector3 target, PilotInput& input) {
+  engine::Vector3 next = target;
   if (engine::NavSystem* nav = engine::NavSystem::Get()) {
-    const engine::NavPath path = nav->world().FindPath(at, next);
+    const engine::NavPath path = nav->world().FindPath(at, target);
     for (size_t i = 1; i < path.corners.size(); ++i) {
       const engine::Vector3 c = path.corners[i];
       if (std::hypot(c.x - at.x, c.z - at.z) > GOAL_REACHED) {
@@ -232,6 +249,13 @@ void StagePilot::WalkToGoal(engine::Vector3 at, PilotInput& input) {
     }
   }
   input.Stick(StickFor(next - at));
+}
+
+void StagePilot::WalkToGoal(engine::Vector3 at, PilotInput& input) {
+  GoalObject* goal = Goal();
+  if (!goal || !goal->IsOpen()) return input.Stick({});
+  engine::Transform* target = goal->TriigerTarget() ? goal->TriigerTarget() : goal->transform();
+  WalkTowards(at, target->position(), input);
 }
 
 }  // namespace pomra

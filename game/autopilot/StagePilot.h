@@ -6,6 +6,7 @@
 // on the screen (where things are and how they move) and answers with the
 // stick and taps.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,9 @@ class StagePilot {
   static constexpr float BODY_KEEP_AWAY = 3.2f;  // metres she would rather keep from a body
   static constexpr float BULLET_RADIUS = 0.9f;   // metres from a bullet's centre that still hit her
   static constexpr float LANDING_RADIUS = 1.4f;  // metres around an arced shot's landing spot
+  static constexpr float STALL_TIME = 3.0f;      // seconds without a hit before she goes looking
+  static constexpr float STALL_WALK = 1.0f;      // seconds of each walk while looking
+  static constexpr float STALL_STAND = 1.5f;     // seconds of each stand between them
 
   void Enter();
   void Step(PilotInput& input);
@@ -50,6 +54,7 @@ class StagePilot {
   // frame, bullets in flight, landing spots of arced shots.
   void SeeThreats(StageController& stage, float dt);
   void WalkToGoal(engine::Vector3 at, PilotInput& input);
+  void WalkTowards(engine::Vector3 at, engine::Vector3 target, PilotInput& input);
 
   engine::Ref<GoalObject> _goal;
   int _goalFloor = -1;
@@ -60,6 +65,11 @@ class StagePilot {
   std::vector<Seen> _seen, _seenNow;
   int _seenFloor = -1;
   std::vector<PilotThreat> _threats;
+  // Standing gets nowhere when the foe left is out of her line of fire:
+  // the foes' hit points (as their bars show) not falling for a while
+  // sends her towards the nearest one.
+  int64_t _foesHp = -1;
+  float _stallTimer = 0;
 };
 
 // The offer the pilot takes: the first by its fixed skill priority (-1 when

@@ -7,6 +7,7 @@
 #include "game/data/MasterDataManager.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/SceneManager.h"
+#include "game/player/PlayerController.h"
 #include "game/stage/StageController.h"
 #include "game/stage/StageSceneInfo.h"
 
@@ -21,11 +22,22 @@ void AddRunOptions(CLI::App& cli, RunOptions& o) {
   cli.add_flag("--until-exit", o.untilExit, "end the program once the run has left the stage");
   cli.add_option("--quit-at-floor", o.quitAtFloor,
                  "quit (pause, then quit, as a phone does) right after floor F's first playing frame");
+  cli.add_option("--skills", o.skills,
+                 "each run starts with these skills, as if drawn: Name:level,... (names as in MasterSkill)");
 }
 
 RunControl::RunControl(const RunOptions& o) : _o(o) {}
 
-bool RunControl::Validate() const {
+bool RunControl::Validate() {
+  if (_o.skills) {
+    std::string error;
+    auto skills = ParseStartSkills(*_o.skills, MasterDataManager::Instance()->skill, error);
+    if (!skills) {
+      engine::Log::Error(error);
+      return false;
+    }
+    _skills = std::move(*skills);
+  }
   if (!_o.chapter) return true;
   const MasterStage& stage = MasterDataManager::Instance()->stage;
   const int floors = stage.GetMaxFloorNum(*_o.chapter, *_o.area);
@@ -50,6 +62,16 @@ void RunControl::StartRun() const {
 bool RunControl::AfterFrame() {
   const bool inStage = StageController::HasInstance();
   if (inStage) _sawStage = true;
+  if (inStage && !_skills.empty()) {
+    // Once a run plays: a resumed run already has what it had.
+    StageController* s = StageController::Instance();
+    PlayerController* player = s->GetPlayerController();
+    if (s != _skilledStage && player && s->CurrentState() == StageController::State::Playing) {
+      _skilledStage = s;
+      const auto start = GameSummarySceneInfo();
+      if (!(start && start->resume)) GrantStartSkills(*player, _skills);
+    }
+  }
   if (_o.quitAtFloor && inStage) {
     StageController* s = StageController::Instance();
     if (s->CurrentState() == StageController::State::Playing && StageController::Floor() == *_o.quitAtFloor) {

@@ -13,6 +13,7 @@
 #include "game/frame/PomraRandom.h"
 #include "game/frame/ResourceManager.h"
 #include "game/frame/UpdateManager.h"
+#include "game/player/AttackerCards.h"
 #include "game/player/PlayerController.h"
 
 namespace pomra {
@@ -142,7 +143,14 @@ void EnemyBase::UnRegistManager() {
   if (UpdateManager::HasInstance()) UpdateManager::Instance()->UnRegistFixedUpdate(this);
 }
 
+void EnemyBase::Awake() {
+  AttackerCards::Leave(this, AttackerCards::Kind::Enemy, [](const engine::Behaviour* self) {
+    return const_cast<EnemyBase*>(static_cast<const EnemyBase*>(self));
+  });
+}
+
 void EnemyBase::OnDestroy() {
+  AttackerCards::Remove(this);
   if (engine::GameObject* bar = _hpBarObject.get()) engine::World::Get().Destroy(bar);
   UnRegistManager();
 }

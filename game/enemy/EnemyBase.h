@@ -100,6 +100,8 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   ~EnemyBase() override;
 
   void Serialize(engine::Archive& ar) override;
+  // Leaves its attacker card: the heroine tells who hit her without a look-up.
+  void Awake() override;
   // The frame-clock side: animation waits and the kinds' strike timings.
   void Update() override;
   void OnDestroy() override;

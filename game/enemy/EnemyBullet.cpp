@@ -5,10 +5,18 @@
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyBulletPool.h"
 #include "game/frame/GameDefine.h"
+#include "game/player/AttackerCards.h"
 #include "game/player/PlayerController.h"
 #include "game/stage/StageController.h"
 
 namespace pomra {
+
+void EnemyBullet::Awake() {
+  Bullet::Awake();
+  AttackerCards::Leave(this, AttackerCards::Kind::EnemyBullet, [](const engine::Behaviour* self) {
+    return static_cast<const EnemyBullet*>(self)->GetOwner();
+  });
+}
 
 void EnemyBullet::Serialize(engine::Archive& ar) {
   Bullet::Serialize(ar);

@@ -27,6 +27,8 @@ class EnemyBullet : public Bullet {
   static constexpr float BREAK_EFFECT_TIME = 0.2f;  // seconds the break effect shows
 
   void Serialize(engine::Archive& ar) override;
+  // Leaves its attacker card, naming whoever fired the current shot.
+  void Awake() override;
 
   void Initialize() override;
   void OnPop() override;

@@ -4,6 +4,7 @@
 #include "engine/fx/ParticleSystemComponent.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/frame/GameDefine.h"
+#include "game/player/AttackerCards.h"
 #include "game/player/PlayerController.h"
 #include "game/stage/StageController.h"
 
@@ -13,6 +14,9 @@ void EnemyBulletParticleBase::Serialize(engine::Archive& ar) { ar("_particle", _
 
 void EnemyBulletParticleBase::Awake() {
   if (!_particle) _particle = gameObject()->GetComponent<engine::ParticleSystem>();
+  AttackerCards::Leave(this, AttackerCards::Kind::EnemyBullet, [](const engine::Behaviour* self) {
+    return static_cast<const EnemyBulletParticleBase*>(self)->GetOwner();
+  });
 }
 
 void EnemyBulletParticleBase::SetParam(int32_t damage, EnemyBase* enemy) {

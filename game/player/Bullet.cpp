@@ -7,6 +7,7 @@
 #include "game/frame/GameDefine.h"
 #include "game/frame/UpdateManager.h"
 #include "game/frame/Utils.h"
+#include "game/player/AttackerCards.h"
 #include "game/player/PlayerStageQuery.h"
 
 namespace pomra {
@@ -248,6 +249,9 @@ void Bullet::OnCollisionEnter(const engine::Collision& collision) {
   if (_isAlive && collision.gameObject) OnHit(collision.gameObject);
 }
 
-void Bullet::OnDestroy() { UnRegistManager(); }
+void Bullet::OnDestroy() {
+  UnRegistManager();
+  AttackerCards::Remove(this);  // an enemy's bullet left one when it woke
+}
 
 }  // namespace pomra

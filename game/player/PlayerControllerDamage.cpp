@@ -5,10 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
 #include "game/enemy/EnemyBase.h"
-#include "game/enemy/EnemyBullet.h"
-#include "game/enemy/EnemyBulletParticle.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/Utils.h"
+#include "game/player/AttackerCards.h"
 #include "game/player/Bullet.h"
 #include "game/player/InvincibleController.h"
 #include "game/player/PlayerController.h"
@@ -34,12 +33,11 @@ constexpr float BURN_SLACK = 1e-4f;
 PlayerDamageAttacker PlayerController::ResolveAttacker(engine::GameObject* attackerObj) const {
   using Kind = PlayerDamageFormula::AttackerKind;
   if (!attackerObj) return {Kind::None, nullptr};
-  if (EnemyBase* enemy = PlayerStageQuery::EnemyOf(attackerObj)) return {Kind::Enemy, PlayerStageQuery::HpOf(enemy)};
-  // An enemy's shot or particle attack: reflected at the enemy that fired it.
-  if (auto* bullet = attackerObj->GetComponent<EnemyBullet>())
-    return {Kind::EnemyBullet, bullet->GetOwner()};
-  if (auto* particle = attackerObj->GetComponent<EnemyBulletParticleBase>())
-    return {Kind::EnemyBullet, particle->GetOwner()};
+  // The card the attacker left when it woke: an enemy names itself, an
+  // enemy's shot or particle attack the enemy that fired it (reflection
+  // strikes back at that one).
+  const AttackerCards::Found card = AttackerCards::Read(attackerObj);
+  if (card.kind != Kind::None) return {card.kind, PlayerStageQuery::HpOf(card.enemy)};
   if (attackerObj->CompareTag(Tags::ENEMY_BULLET)) return {Kind::EnemyBullet, nullptr};
   return {Kind::None, nullptr};
 }

@@ -25,6 +25,7 @@
 #include "game/frame/GameDefine.h"
 #include "game/frame/LayerCollisionMatrix.h"
 #include "game/frame/UpdateManager.h"
+#include "game/player/AttackerCards.h"
 #include "game/player/PlayerStageQuery.h"
 
 namespace pomra::testing {
@@ -51,6 +52,13 @@ class FakeEnemy : public engine::Behaviour, public IHPHolder {
   bool DispHpText() const override { return true; }
   bool HpBarFlexible() const override { return false; }
   engine::Transform* GetTransform() override { return transform(); }
+  // Left as the game's enemies leave theirs: the handle is the fake itself.
+  void Awake() override {
+    AttackerCards::Leave(this, AttackerCards::Kind::Enemy, [](const engine::Behaviour* self) {
+      return reinterpret_cast<EnemyBase*>(const_cast<FakeEnemy*>(static_cast<const FakeEnemy*>(self)));
+    });
+  }
+  void OnDestroy() override { AttackerCards::Remove(this); }
   int32_t OnDamage(int32_t damage, ElementTypes elems, bool isCritical, engine::GameObject* attacker,
                    bool) override {
     hits.push_back({damage, {elems.begin(), elems.end()}, isCritical, attacker});

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/kit/PlayerRenderViewer.h"
 #include "game/stage/StageController.h"
 
 namespace pomra {
@@ -20,6 +21,12 @@ PlayerControllerBase* PreviewModel() {
 }
 
 using Parts = PlayerControllerBase::ModelParts;
+
+PlayerRenderViewer* StageViewer() {
+  if (!StageController::HasInstance()) return nullptr;
+  engine::GameObject* viewer = StageController::Instance()->PlayerViewer();
+  return viewer ? viewer->GetComponent<PlayerRenderViewer>() : nullptr;
+}
 }  // namespace
 
 SkillDrawContext SkillDrawContext::OfStage() {
@@ -43,6 +50,12 @@ SkillDrawContext SkillDrawContext::OfStage() {
   c.applySkillDress = [](SkillType skill) {
     PlayerControllerBase* m = PreviewModel();
     return m ? m->ApplySkillDress(skill) : DressIds{};
+  };
+  c.dressPreviewAsPlayer = [] {
+    PlayerRenderViewer* viewer = StageViewer();
+    if (!viewer) return;
+    if (!viewer->IsInitialized()) viewer->Initialize();
+    viewer->UpdateModel(StagePlayer());
   };
   c.isCheckpoint = [] { return StageController::HasInstance() && StageController::Instance()->IsCheckpoint(); };
   c.recordSnapshot = [] {

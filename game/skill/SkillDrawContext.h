@@ -22,6 +22,8 @@ struct SkillDrawContext {
   std::function<int(int part)> getPartsId;
   std::function<void(int part, int id)> changeParts;
   std::function<DressIds(SkillType)> applySkillDress;
+  // Called as the draw opens: the preview model puts on what she wears now.
+  std::function<void()> dressPreviewAsPlayer;
   // The current floor is a checkpoint, and writing the snapshot there.
   std::function<bool()> isCheckpoint;
   std::function<void()> recordSnapshot;

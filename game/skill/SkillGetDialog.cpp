@@ -73,6 +73,8 @@ SkillGetDialog* SkillGetDialog::Open(const std::vector<SkillType>& lotterySkills
 void SkillGetDialog::Init(const std::vector<SkillType>& lotterySkills, int resetSkillNum, bool isLevelUp) {
   _offers = lotterySkills;
   if (!_context.hasPlayer || !_context.hasPlayer()) return;
+  // The preview starts from her, not from whatever the viewer wore last.
+  if (_context.dressPreviewAsPlayer) _context.dressPreviewAsPlayer();
   for (int p = 0; p < SkillDrawContext::PARTS_NUM; ++p)
     _defaultDressDic[static_cast<size_t>(p)] = _context.getPartsId ? _context.getPartsId(p) : 0;
 

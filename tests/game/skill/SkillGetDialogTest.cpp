@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/data/MasterDataManager.h"
@@ -18,7 +20,8 @@ namespace {
 struct FakeHeroine {
   int level = 5;
   std::vector<ComboType> activeCombos;
-  SkillDrawContext::DressIds dress{0, 1, 1, 1, 1};
+  SkillDrawContext::DressIds dress{0, 1, 1, 1, 1};  // the preview model's
+  std::optional<SkillDrawContext::DressIds> worn;     // hers, when it differs from the preview's
   bool checkpoint = false;
   int snapshots = 0;
   std::vector<SkillType> taken;
@@ -40,6 +43,9 @@ struct FakeHeroine {
       for (size_t p = 0; p < ids.size(); ++p)
         if (ids[p] > 0) dress[p] = ids[p];
       return ids;
+    };
+    c.dressPreviewAsPlayer = [this] {
+      if (worn) dress = *worn;
     };
     c.isCheckpoint = [this] { return checkpoint; };
     c.recordSnapshot = [this] { ++snapshots; };
@@ -118,6 +124,18 @@ TEST_F(SkillDrawTest, ThePreviewStartsFromTheOpeningDressAndShowsItsLetters) {
   EXPECT_EQ(heroine.dress[1], 1);
   EXPECT_EQ(d->DressLetter(1), "A");
   EXPECT_EQ(d->DressEffectCount(), 0);
+}
+
+TEST_F(SkillDrawTest, ThePreviewModelPutsOnWhatSheWearsBeforeTheDrawReadsIt) {
+  // Left in an older dress by the last draw; she has since changed hair and top.
+  heroine.worn = SkillDrawContext::DressIds{0, 3, 3, 1, 1};
+  SkillGetDialog* d = OpenDraw(kOffers, true);
+  d->Select(1);  // MultiShot's hair 4, then back to hers on an offer without a dress
+  d->Select(0);
+  EXPECT_EQ(heroine.dress[1], 3);
+  EXPECT_EQ(heroine.dress[2], 3);
+  EXPECT_EQ(d->DressLetter(1), "C");
+  EXPECT_EQ(d->DressLetter(2), "C");
 }
 
 TEST_F(SkillDrawTest, DecidingHandsOverTheSkillSavesOnCheckpointsAndCloses) {

@@ -215,7 +215,7 @@ class CameraPass {
     const bool skinned = mesh->skinned && d.boneCount > 0;
     const GLuint tex = s_.TextureId(mat.texture);
     using namespace detail::MeshVariant;
-    unsigned variant = skinned ? Skinned : 0u;
+    unsigned variant = 0;
     if (tex != s_.TextureId({})) variant |= Textured;
     if (mat.toon) variant |= Lit;
     if (!s_.pointLights.empty()) variant |= PointLights;
@@ -231,6 +231,7 @@ class CameraPass {
     // Opaque surfaces always cover fully, so a viewer's render texture has no holes in its alpha.
     const float alpha = mat.blend == BlendMode::Opaque ? 1.0f : mat.baseColor.a;
     auto setSurface = [&](const detail::MeshUniforms& su) {
+      glUniform1i(su.skinned, skinned ? 1 : 0);
       glUniformMatrix4fv(su.model, 1, GL_FALSE, d.model.m);
       glUniformMatrix3fv(su.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
       glUniform4f(su.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, alpha);
@@ -249,7 +250,7 @@ class CameraPass {
     Count(mesh->indexCount / 3);
     if (mat.lineWidth > 0.0f && mat.lineColor.a > 0.0f) {
       // Inverted hull: the mesh pushed out along its normals, only its inside faces drawn.
-      const detail::MeshUniforms* o = UseMeshProgram(Outline | (skinned ? Skinned : 0u));
+      const detail::MeshUniforms* o = UseMeshProgram(Outline);
       if (!o) return;
       setSurface(*o);
       detail::ApplyCull(CullMode::Front);

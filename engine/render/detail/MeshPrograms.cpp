@@ -5,15 +5,14 @@
 namespace engine::detail {
 
 unsigned NormalizeVariant(unsigned v) {
-  v &= MeshVariant::Count - 1;
-  if (v & MeshVariant::Outline) return v & (MeshVariant::Outline | MeshVariant::Skinned);
+  v &= (MeshVariant::Count - 1) & ~1u;  // bit 0 is unused
+  if (v & MeshVariant::Outline) return MeshVariant::Outline;
   if (!(v & MeshVariant::Lit)) v &= ~MeshVariant::PointLights;
   return v;
 }
 
 std::string VariantDefines(unsigned v) {
   std::string d;
-  if (v & MeshVariant::Skinned) d += "#define SKINNED\n";
   if (v & MeshVariant::Textured) d += "#define TEXTURED\n";
   if (v & MeshVariant::Lit) d += "#define LIT\n";
   if (v & MeshVariant::PointLights) d += "#define POINT_LIGHTS\n";
@@ -45,10 +44,10 @@ const MeshProgram* MeshPrograms::Get(unsigned variant, std::string* error) {
   }
   const GLuint id = p.id;
   auto U = [id](const char* n) { return glGetUniformLocation(id, n); };
-  p.u = {U("uModel"),   U("uNormalMat"), U("uViewProj"),  U("uOutline"),   U("uColor"),     U("uTex"),
+  p.u = {U("uSkinned"), U("uModel"),   U("uNormalMat"), U("uViewProj"),  U("uOutline"),   U("uColor"),     U("uTex"),
          U("uSteps"),   U("uShade"),     U("uEmissive"),  U("uLightDir"),  U("uLightColor"), U("uAmbient"),
          U("uPointCount"), U("uPointPos"), U("uPointColor"), U("uLineColor"), U("uUvST")};
-  if (variant & MeshVariant::Skinned) glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 0);
+  glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 0);
   glUseProgram(id);
   if (p.u.tex >= 0) glUniform1i(p.u.tex, 0);
   return &p;

@@ -1,6 +1,6 @@
 #pragma once
-// The mesh shader comes in variants, one per combination of what a draw
-// needs (skinning, a texture, lighting, point lights, the outline hull). A
+// The mesh shader comes in variants, one per combination of what a draw's
+// pixels need (a texture, lighting, point lights, the outline hull). A
 // software rasteriser (and many phone GPUs) runs both sides of a branch on a
 // uniform, so one program with switches paid for lighting, the texture fetch
 // and the point-light loop on every pixel of every mesh. Each variant is
@@ -17,16 +17,15 @@
 namespace engine::detail {
 
 namespace MeshVariant {
-inline constexpr unsigned Skinned = 1u << 0;
 inline constexpr unsigned Textured = 1u << 1;
 inline constexpr unsigned Lit = 1u << 2;
 inline constexpr unsigned PointLights = 1u << 3;
-inline constexpr unsigned Outline = 1u << 4;  // the hull pass: only Skinned matters beside it
+inline constexpr unsigned Outline = 1u << 4;  // the hull pass: nothing else matters beside it
 inline constexpr unsigned Count = 1u << 5;
 }  // namespace MeshVariant
 
 struct MeshUniforms {
-  GLint model = -1, normalMat = -1, viewProj = -1, outline = -1, color = -1, tex = -1, steps = -1, shade = -1,
+  GLint skinned = -1, model = -1, normalMat = -1, viewProj = -1, outline = -1, color = -1, tex = -1, steps = -1, shade = -1,
         emissive = -1, lightDir = -1, lightColor = -1, ambient = -1, pointCount = -1, pointPos = -1,
         pointColor = -1, lineColor = -1, uvST = -1;
 };

@@ -5,8 +5,10 @@
 namespace engine::detail {
 
 // Toon-lit meshes. Each variant is these sources behind a few #define lines
-// (see MeshPrograms.h): SKINNED, TEXTURED, LIT, POINT_LIGHTS, and OUTLINE for
-// the hull pushed out along the normals in a flat colour.
+// (see MeshPrograms.h): TEXTURED, LIT, POINT_LIGHTS, and OUTLINE for the hull
+// pushed out along the normals in a flat colour. Skinning stays a switch: it
+// costs per vertex, not per pixel, and as a variant it doubled the programs a
+// cold start compiles.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -17,9 +19,8 @@ layout(location = 5) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
-#ifdef SKINNED
+uniform int uSkinned;
 layout(std140) uniform Bones { mat4 uBones[64]; };
-#endif
 #ifdef OUTLINE
 uniform float uOutline;
 #else
@@ -32,12 +33,12 @@ out vec4 vColor;
 void main() {
   vec4 p = vec4(aPos, 1.0);
   vec3 n = aNormal;
-#ifdef SKINNED
-  mat4 s = uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
-           uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
-  p = s * p;
-  n = mat3(s) * n;
-#endif
+  if (uSkinned != 0) {
+    mat4 s = uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
+             uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
+    p = s * p;
+    n = mat3(s) * n;
+  }
   vec4 wp = uModel * p;
   vec3 wn = normalize(uNormalMat * n);
 #ifdef OUTLINE

@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -219,6 +220,9 @@ int main(int argc, char** argv) {
   const std::string stateHash = wantSummary ? pomra::app::MakeStateHash() : std::string();
   if (recorder.IsOpen()) recorder.Finish({frame, stateHash, summaryJson});
   // Objects go before the services they use, not in the order statics die.
+  // Routines first: a state routine still waiting (the run cut off by
+  // --frames) is a coroutine frame that only the scheduler frees.
+  engine::Routines::Clear();
   engine::World::Get().Reset();
   int exitCode = 0;
   if (replay) exitCode = pomra::app::CheckReplayEnd(*replay, frame, o.frames, stateHash, summaryJson);

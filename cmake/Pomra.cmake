@@ -18,7 +18,10 @@ endif()
 # runs the test suite and the fuzz targets (tests/fuzz).
 set(POMRA_SANITIZE "-fsanitize=address,undefined")
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(POMRA_SANITIZE "${POMRA_SANITIZE} -fsanitize=fuzzer-no-link")
+  # clang 14 cannot assemble its indirect-call type check (-fsanitize=function)
+  # together with the coverage hooks in coroutine code ("Cannot represent a
+  # difference across sections"); the rest of the undefined-behaviour set stays.
+  set(POMRA_SANITIZE "${POMRA_SANITIZE} -fno-sanitize=function -fsanitize=fuzzer-no-link")
 endif()
 set(CMAKE_CXX_FLAGS_ASAN "-O1 -g ${POMRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all"
     CACHE STRING "" FORCE)

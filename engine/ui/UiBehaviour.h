@@ -9,11 +9,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+// Complete, not forward-declared: the widgets hold Ref<RectTransform>, whose
+// Bind needs the type wherever a Ref is instantiated (clang insists).
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace engine::ui {
-
-class RectTransform;
 
 class UiBehaviour : public Behaviour {
  public:

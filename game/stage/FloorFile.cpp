@@ -1,6 +1,8 @@
 #include "game/stage/FloorFile.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -39,6 +41,19 @@ bool ParseInt(const std::string& s, int& out) {
     if (v > 100000) return false;
   }
   out = static_cast<int>(s[0] == '-' ? -v : v);
+  return true;
+}
+
+// The scene writer stores an override that reads as a number as a 64-bit
+// integer (no '.', 'e' or 'E') or else as a double; such text must fit, or
+// the floor scene would carry an infinity (written as null) or a wrapped
+// integer. Words are not numbers and always fit.
+bool OverrideNumberFits(const std::string& value) {
+  char* end = nullptr;
+  const double d = std::strtod(value.c_str(), &end);
+  if (end == value.c_str() || *end != 0) return true;
+  if (!std::isfinite(d)) return false;
+  if (value.find_first_of(".eE") == std::string::npos) return d >= -0x1p63 && d < 0x1p63;
   return true;
 }
 
@@ -97,12 +112,19 @@ class Parser {
       }
       (key == "ground" ? _out.ground : key == "walls" ? _out.walls : _out.light) = w[1].text;
     } else if (key == "size") {
+      // A second size would leave the start, goal and placements read so far
+      // outside a smaller grid.
+      if (_sizeLine != 0) {
+        Error(lineNo, w[0].column, "a second 'size' line (the first is line " + std::to_string(_sizeLine) + ")");
+        return;
+      }
       int width = 0, height = 0;
       if (w.size() != 3 || !ParseInt(w[1].text, width) || !ParseInt(w[2].text, height) || width < 3 || height < 3 ||
           width > 64 || height > 64) {
         Error(lineNo, w[0].column, "expected 'size WIDTH HEIGHT', each 3 to 64");
         return;
       }
+      _sizeLine = lineNo;
       _out.width = width;
       _out.height = height;
       _out.cells.assign(static_cast<size_t>(width * height), FloorCell{});
@@ -205,7 +227,15 @@ class Parser {
         ok = false;
         continue;
       }
-      p.overrides.push_back({t.substr(0, eq), t.substr(eq + 1), lineNo, w[i].column});
+      const std::string value = t.substr(eq + 1);
+      if (!OverrideNumberFits(value)) {
+        Error(lineNo, w[i].column + static_cast<int>(eq) + 1,
+              "'" + value + "' for " + t.substr(0, eq) +
+                  " is out of range (a number must be finite, a whole number within 64 bits)");
+        ok = false;
+        continue;
+      }
+      p.overrides.push_back({t.substr(0, eq), value, lineNo, w[i].column});
     }
     return ok;
   }
@@ -278,6 +308,7 @@ class Parser {
   std::vector<FloorError>& _errors;
   int _rows = 0;
   int _floorLine = 0;
+  int _sizeLine = 0;
   std::vector<int> _rowLines;
   std::vector<SymbolCell> _symbolCells;
   std::map<char, FloorPlacement> _legend;

@@ -10,12 +10,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+// Ref<T> members need T complete.
+#include "game/stage/GoalObject.h"
+#include "game/stage/TerrainObject.h"
 
 namespace pomra {
 
 class EnemyBase;
-class GoalObject;
-class TerrainObject;
 
 class StageObject : public engine::Behaviour {
   ENGINE_COMPONENT(StageObject)

@@ -7,10 +7,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/stage/GoalObject.h"  // a Ref<T> member needs T complete
 
 namespace pomra {
-
-class GoalObject;
 
 class TerrainObject : public engine::Behaviour {
   ENGINE_COMPONENT(TerrainObject)

@@ -22,7 +22,7 @@ int Animation(const uint8_t* data, size_t size);     // first byte: controller (
 int Gltf(const uint8_t* data, size_t size);          // a .glb or .gltf file
 int Png(const uint8_t* data, size_t size);           // an image file
 int InputScript(const uint8_t* data, size_t size);   // a --input file
-// The floor format's reader gets its entry here when it lands.
+int Floor(const uint8_t* data, size_t size);         // a designer's .floor file, and the scenes built from it
 
 struct Target {
   const char* name;
@@ -31,7 +31,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"Preferences", Preferences}, {"SaveText", SaveText}, {"MasterTables", MasterTables},
     {"Templates", Templates},     {"Animation", Animation}, {"Gltf", Gltf},
-    {"Png", Png},                 {"InputScript", InputScript},
+    {"Png", Png},                 {"InputScript", InputScript}, {"Floor", Floor},
 };
 
 // Quiet logs and the asset roots set, once per process.

@@ -200,8 +200,13 @@ TEST_F(SkillDrawTest, AChoiceCompletingThreeCombosPlaysTwoCutInsAndSaysSo) {
   SkillGetDialog* d = OpenDraw({SkillType::Shield}, true);
   engine::Ref<SkillGetDialog> ref = d;
   d->Decide();
-  RunSeconds(5);
-  EXPECT_EQ(d->CutInCount(), 2);
+  // The dialog closes itself after its last cut-in: read the count while it lives.
+  int cutIns = 0;
+  for (int frame = 0; frame < 150 && ref; ++frame) {
+    cutIns = ref->CutInCount();
+    engine::Application::Frame();
+  }
+  EXPECT_EQ(cutIns, 2);
   EXPECT_TRUE(log.Contains("まだコンボある"));
   EXPECT_FALSE(ref);
 }

@@ -169,10 +169,11 @@ TEST_F(TalentBoardTest, TheTutorialPlaysOnEachShowingUntilItIsReadToTheEnd) {
   EXPECT_FALSE(User().TutorialTalent);
 
   page->OnTabShow();
-  story = engine::World::Get().FindObjectOfType<Story>();
-  ASSERT_NE(story, nullptr);
-  for (int i = 0; i < 40 && !story->IsFinished(); ++i) {
-    story->Next();
+  // The story removes itself once read to the end: ask it only while it lives.
+  engine::Ref<Story> reading = engine::World::Get().FindObjectOfType<Story>();
+  ASSERT_TRUE(reading);
+  for (int i = 0; i < 40 && reading && !reading->IsFinished(); ++i) {
+    reading->Next();
     RunSeconds(0.5);
   }
   EXPECT_TRUE(User().TutorialTalent);

@@ -4,10 +4,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
+
+// The test executable is linked with --wrap=rename: the engine's renames land
+// here and fail, while gFailedRenames is above zero, as a failing disk's do.
+namespace {
+int gFailedRenames = 0;
+}  // namespace
+extern "C" int __real_rename(const char* from, const char* to);
+extern "C" int __wrap_rename(const char* from, const char* to) {
+  if (gFailedRenames > 0) {
+    --gFailedRenames;
+    errno = EIO;
+    return -1;
+  }
+  return __real_rename(from, to);
+}
 
 namespace engine {
 namespace {
@@ -52,6 +68,29 @@ TEST_F(PreferencesTest, ACrashMidWriteLeavesThePreviousFileWhole) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(Preferences::Open(dir.string()));
   EXPECT_EQ(Preferences::Get().GetString("SaveKey"), "old");
+}
+
+TEST_F(PreferencesTest, ASaveWhoseRenameFailsKeepsTheOldFileAndSaysSo) {
+  ASSERT_TRUE(Preferences::Open(dir.string()));
+  Preferences::Get().SetString("SaveKey", "old");
+  ASSERT_TRUE(Preferences::Get().Save());
+  Preferences::Get().SetString("SaveKey", "new");
+  {
+    LogCapture log;
+    gFailedRenames = 1;
+    EXPECT_FALSE(Preferences::Get().Save());
+    EXPECT_EQ(gFailedRenames, 0);  // the failure came from the rename itself
+    EXPECT_TRUE(log.Contains("preferences not saved: cannot replace " + (dir / "prefs.json").string()));
+  }
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  // On disk: the last good save, whole and untouched.
+  const std::string onDisk = ReadFile((dir / "prefs.json").string()).value_or("");
+  EXPECT_NE(onDisk.find("\"old\""), std::string::npos) << onDisk;
+  EXPECT_EQ(onDisk.find("\"new\""), std::string::npos) << onDisk;
+  // Nor is anything lost in memory: the next save, once the disk works, stores it.
+  ASSERT_TRUE(Preferences::Get().Save());
+  ASSERT_TRUE(Preferences::Open(dir.string()));
+  EXPECT_EQ(Preferences::Get().GetString("SaveKey"), "new");
 }
 
 TEST_F(PreferencesTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {

@@ -23,6 +23,7 @@ int Gltf(const uint8_t* data, size_t size);          // a .glb or .gltf file
 int Png(const uint8_t* data, size_t size);           // an image file
 int InputScript(const uint8_t* data, size_t size);   // a --input file
 int Floor(const uint8_t* data, size_t size);         // a designer's .floor file, and the scenes built from it
+int Replay(const uint8_t* data, size_t size);        // a --replay recording
 
 struct Target {
   const char* name;
@@ -32,6 +33,7 @@ inline constexpr Target kTargets[] = {
     {"Preferences", Preferences}, {"SaveText", SaveText}, {"MasterTables", MasterTables},
     {"Templates", Templates},     {"Animation", Animation}, {"Gltf", Gltf},
     {"Png", Png},                 {"InputScript", InputScript}, {"Floor", Floor},
+    {"Replay", Replay},
 };
 
 // Quiet logs and the asset roots set, once per process.

@@ -20,7 +20,9 @@
 #include "engine/ui/UiComponents.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundDefine.h"
+#include "game/data/MasterDataManager.h"
 #include "game/frame/GameComponents.h"
+#include "game/stage/StageLoader.h"
 #include "game/ui/kit/UILock.h"
 #include "tests/TestTempDir.h"
 
@@ -111,6 +113,18 @@ class GameUiTest : public ::testing::Test {
     const fs::path file = _folder / "res" / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
+  }
+
+  // A stand-in first floor for every area the tables list that has none on
+  // the resource roots. Home opens only areas whose floors this build ships;
+  // tests of its open rules want them all, and real floors where they exist.
+  void WriteFloorStubsForEveryArea() {
+    const MasterStage& stage = MasterDataManager::Instance()->stage;
+    for (int chapter : stage.GetChapterList())
+      for (int area = 1; area <= stage.GetAreaNum(chapter); ++area) {
+        const std::string scene = "Scenes/" + StageLoader::SceneName(chapter, area, 1);
+        if (!engine::Resources::Load<engine::TextAsset>(scene)) WriteResource(scene + ".json", R"({"objects": []})");
+      }
   }
 
   fs::path _folder;

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "game/data/SaveDataManager.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/SceneManager.h"
+#include "game/stage/StageLoader.h"
 #include "game/stage/StageSceneInfo.h"
 
 namespace pomra {
@@ -18,6 +20,10 @@ std::string ChapterListButton::Label(int chapter, int area) {
 bool ChapterListButton::IsOpen(const SaveStageClearData& clear, int chapter, int area) {
   if (clear.Get(chapter, area) || area == 1) return true;
   return clear.IsClear(chapter, area - 1);
+}
+
+bool ChapterListButton::HasFloors(int chapter, int area) {
+  return engine::Resources::Load<engine::TextAsset>("Scenes/" + StageLoader::SceneName(chapter, area, 1)) != nullptr;
 }
 
 int ChapterListButton::StarNum(ClearRank rank) {
@@ -35,7 +41,7 @@ void ChapterListButton::Initialize(int chapter, int area) {
   const SaveStageClearData& clear = SaveDataManager::Data().StageClear;
   if (engine::ui::Text* text = _text.get()) text->set_text(Label(chapter, area));
 
-  const bool open = IsOpen(clear, chapter, area);
+  const bool open = IsOpen(clear, chapter, area) && HasFloors(chapter, area);
   if (engine::GameObject* mark = _clear.get()) mark->SetActive(clear.IsClear(chapter, area));
 
   if (ButtonCommon* button = _button.get()) {

@@ -41,6 +41,9 @@ class ChapterListButton : public engine::ui::UiBehaviour {
   // Area 1 and every area with a record are open; any other area opens once
   // the one before it is cleared.
   static bool IsOpen(const SaveStageClearData& clear, int chapter, int area);
+  // Whether the area's first floor ships with this build: the tables list
+  // areas whose floors come later, and starting one would end at once.
+  static bool HasFloors(int chapter, int area);
   // Lit stars for a recorded rank: B 1, A 2, S 3, otherwise none.
   static int StarNum(ClearRank rank);
 

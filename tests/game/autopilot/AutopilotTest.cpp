@@ -25,6 +25,7 @@ class AutopilotTest : public testing::GameUiTest {
   bool WithSounds() const override { return false; }
   void SetUp() override {
     GameUiTest::SetUp();
+    WriteFloorStubsForEveryArea();
     engine::Input::Reset();
     engine::Screen::SetDeviceSize(1080, 1920);
     engine::InstallInputSystem();

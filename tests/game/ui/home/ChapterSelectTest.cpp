@@ -23,6 +23,10 @@ namespace {
 class ChapterSelectTest : public testing::GameUiTest {
  protected:
   bool WithSounds() const override { return false; }
+  void SetUp() override {
+    GameUiTest::SetUp();
+    WriteFloorStubsForEveryArea();
+  }
 
   SaveData& Data() { return SaveDataManager::Data(); }
   const MasterStage& Stage() { return MasterDataManager::Instance()->stage; }
@@ -61,6 +65,11 @@ TEST_F(ChapterSelectTest, AreaButtonRules) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChapterListButton::IsOpen(clear, c.chapter, c.area), c.open) << c.chapter << "-" << c.area;
+
+  // Areas the tables list before their floors are made stay shut.
+  EXPECT_TRUE(ChapterListButton::HasFloors(0, 1));
+  EXPECT_TRUE(ChapterListButton::HasFloors(1, 1));
+  EXPECT_FALSE(ChapterListButton::HasFloors(1, 99));
 
   EXPECT_EQ(ChapterListButton::Label(0, 1), "チュートリアル");
   EXPECT_EQ(ChapterListButton::Label(2, 3), "エリア 2 - 3");

@@ -193,19 +193,26 @@ std::vector<std::string> CheckMasterTables(const MasterTables& t) {
   return p.list;
 }
 
-int CheckAssets(std::ostream& out, const MasterTextLoader& loader) {
-  MasterTables tables;
-  std::vector<std::string> errors;
-  if (tables.Load(loader, errors)) errors = CheckMasterTables(tables);
-  if (!errors.empty()) {
-    for (const auto& e : errors) out << e << "\n";
-    return 1;
-  }
+namespace {
+
+// Prints every error, or else each table's row count; true when all passed.
+bool ReportTables(std::ostream& out, const MasterTables& tables, const std::vector<std::string>& errors) {
+  for (const auto& e : errors) out << e << "\n";
+  if (!errors.empty()) return false;
   for (const auto& name : MasterTables::TableNames()) {
     int n = tables.RowCount(name);
     out << name << ": " << n << (n == 1 ? " row" : " rows") << "\n";
   }
-  return 0;
+  return true;
+}
+
+}  // namespace
+
+int CheckAssets(std::ostream& out, const MasterTextLoader& loader) {
+  MasterTables tables;
+  std::vector<std::string> errors;
+  if (tables.Load(loader, errors)) errors = CheckMasterTables(tables);
+  return ReportTables(out, tables, errors) ? 0 : 1;
 }
 
 bool LoadMasterTablesForStart(std::vector<std::string>& errors) {
@@ -236,14 +243,7 @@ int CheckAssets(std::ostream& out) {
   }
   DocumentCounts counts;
   for (auto& e : CheckDocumentsBuild(root, counts)) errors.push_back(std::move(e));
-  if (!errors.empty()) {
-    for (const auto& e : errors) out << e << "\n";
-    return 1;
-  }
-  for (const auto& name : MasterTables::TableNames()) {
-    int n = tables.RowCount(name);
-    out << name << ": " << n << (n == 1 ? " row" : " rows") << "\n";
-  }
+  if (!ReportTables(out, tables, errors)) return 1;
   out << "Prefabs: " << counts.templates << " templates built\n";
   out << "Scenes: " << counts.scenes << " scenes built\n";
   return 0;

@@ -21,6 +21,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "tests/engine/GlFixture.h"
 #include "tests/engine/render/TestMeshes.h"
 #include "tests/TestTempDir.h"
 
@@ -110,6 +111,21 @@ class ComponentTest : public ::testing::Test {
  private:
   std::filesystem::path dir_;
   std::vector<std::string> savedRoots_;
+};
+
+// A component test that also draws: an offscreen window of 270 x 480 behind
+// the render system, skipped where no GL context can be made.
+class OffscreenFrameTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    std::string error;
+    if (!StartOffscreenRenderSystem(270, 480, "", &error)) GTEST_SKIP() << "no OpenGL context: " << error;
+  }
+  void TearDown() override {
+    StopOffscreenRenderSystem();
+    ComponentTest::TearDown();
+  }
 };
 
 }  // namespace engine::testing

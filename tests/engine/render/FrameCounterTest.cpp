@@ -40,17 +40,8 @@ TEST(FrameCounter, ReadsTheMeanOfTheLastThirtyFrames) {
   }
 }
 
-class FrameCounterKey : public testing::ComponentTest {
+class FrameCounterKey : public testing::OffscreenFrameTest {
  protected:
-  void SetUp() override {
-    testing::ComponentTest::SetUp();
-    std::string error;
-    if (!testing::StartOffscreenRenderSystem(270, 480, "", &error)) GTEST_SKIP() << "no OpenGL context: " << error;
-  }
-  void TearDown() override {
-    testing::StopOffscreenRenderSystem();
-    testing::ComponentTest::TearDown();
-  }
   static void PressF3() {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

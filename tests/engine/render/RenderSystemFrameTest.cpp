@@ -13,18 +13,7 @@
 namespace engine {
 namespace {
 
-class RenderSystemFrame : public testing::ComponentTest {
- protected:
-  void SetUp() override {
-    testing::ComponentTest::SetUp();
-    std::string error;
-    if (!testing::StartOffscreenRenderSystem(270, 480, "", &error)) GTEST_SKIP() << "no OpenGL context: " << error;
-  }
-  void TearDown() override {
-    testing::StopOffscreenRenderSystem();
-    testing::ComponentTest::TearDown();
-  }
-};
+class RenderSystemFrame : public testing::OffscreenFrameTest {};
 
 TEST_F(RenderSystemFrame, EachFrameIsPresentedOnce) {
   Window* w = RenderSystem::Get()->window();

@@ -20,12 +20,11 @@
 namespace engine {
 namespace {
 
-class ViewerTarget : public testing::ComponentTest {
+class ViewerTarget : public testing::OffscreenFrameTest {
  protected:
   void SetUp() override {
-    testing::ComponentTest::SetUp();
-    std::string error;
-    if (!testing::StartOffscreenRenderSystem(270, 480, "", &error)) GTEST_SKIP() << "no OpenGL context: " << error;
+    testing::OffscreenFrameTest::SetUp();
+    if (IsSkipped()) return;
     std::vector<std::string> errors;
     auto t = Template::Parse(R"({"name": "Viewer", "components": [{"type": "Camera", "depth": -1,
       "targetTextureName": "View", "targetTextureSize": 2048}]})",
@@ -34,10 +33,6 @@ class ViewerTarget : public testing::ComponentTest {
     ASSERT_NE(t->Instantiate(nullptr, &errors), nullptr);
     Application::Frame();  // wakes the camera, which takes its texture
     view = RenderTexture::Named("View");
-  }
-  void TearDown() override {
-    testing::StopOffscreenRenderSystem();
-    testing::ComponentTest::TearDown();
   }
   Vector2 TargetSize() {
     Renderer* r = RenderSystem::Get()->renderer();

@@ -149,6 +149,11 @@ void EnemyBase::Awake() {
   });
 }
 
+EnemyBase* EnemyBase::OfBody(const engine::GameObject* obj) {
+  const AttackerCards::Found card = AttackerCards::Read(obj);
+  return card.kind == AttackerCards::Kind::Enemy ? card.enemy : nullptr;
+}
+
 void EnemyBase::OnDestroy() {
   AttackerCards::Remove(this);
   if (engine::GameObject* bar = _hpBarObject.get()) engine::World::Get().Destroy(bar);

@@ -107,6 +107,11 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   void OnDestroy() override;
 
   // --- Queries (IHPHolder and the stage's, the heroine's and bullets' reads) ---
+  // The enemy whose own object obj is, or null, read from the card it left
+  // when it woke: the heroine's weapons ask on every hit, so this searches
+  // nothing. A shot's card names its firer, but hitting the shot is not
+  // hitting him: only an enemy's own card answers.
+  static EnemyBase* OfBody(const engine::GameObject* obj);
   State GetState() const { return _state; }
   engine::Transform* GetTransform() override { return transform(); }
   int32_t CurrentHp() const override { return _currentHp; }

@@ -36,15 +36,9 @@ class RunningStage final : public PlayerStageQuery::Provider {
     StageController* s = Stage();
     return s ? s->FindNearestEnemy(ignoreList) : nullptr;
   }
-  // The listed enemy whose body is obj: a look along the floor's short list
-  // rather than a component search on every hit.
-  EnemyBase* EnemyOf(engine::GameObject* obj) const override {
-    StageController* s = Stage();
-    if (!s) return nullptr;
-    for (EnemyBase* e : s->Enemys())
-      if (e && e->gameObject() == obj) return e;
-    return nullptr;
-  }
+  // Every hit asks this, so it reads the card the enemy left on its body
+  // when it woke instead of walking the floor's list.
+  EnemyBase* EnemyOf(engine::GameObject* obj) const override { return Stage() ? EnemyBase::OfBody(obj) : nullptr; }
   IHPHolder* HpOf(EnemyBase* enemy) const override { return enemy; }
   bool IsBoss(EnemyBase* enemy) const override {
     return enemy && enemy->GetEnemyType() == EnemyBase::EnemyType::Boss;

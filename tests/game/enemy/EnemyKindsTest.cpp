@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/NavMeshSource.h"
+#include "game/data/MasterDataManager.h"
 #include "game/enemy/EnemyCreep.h"
 #include "game/enemy/EnemyGaroo.h"
 #include "game/enemy/EnemyGaroo2.h"
@@ -95,6 +98,61 @@ TEST_F(EnemyKindsTest, EachKindFollowsItsCycle) {
     const size_t n = static_cast<size_t>(std::count(cycle.begin(), cycle.end(), ' ') + 1);
     const std::vector<Visit> visits = Record(e, c.seconds);
     EXPECT_EQ(Names(visits, n), cycle) << c.kind;
+  }
+}
+
+// Her base attack from the first frame on, one volley per attack cycle. A
+// flinch threshold set too low stuns the enemy again with every volley, and
+// it never gets to the state it attacks in (a garoo at 30 never leapt).
+TEST_F(EnemyKindsTest, UnderHerSteadyBaseFireEachKindStillAttacks) {
+  const MasterPlayerParams& params = MasterDataManager::Instance()->playerParams;
+  const int32_t volley = params.DefaultAttack;
+  const int cycleFrames = static_cast<int>(params.DefaultBulletDurationSec * 30 + 0.5f);
+  struct Case {
+    const char* kind;
+    float playerDistance;  // far enough that the chasers walk under fire
+    S attack;              // the state its harm comes from
+    int entries;           // into that state, after the one it may start in
+    float seconds;
+  } cases[] = {
+      {"EnemySoldier", 3.0f, S::Attack, 1, 8},     {"EnemySoldierBoss", 3.0f, S::Attack, 1, 8},
+      {"EnemyHorror", 3.0f, S::Attack, 1, 8},      {"EnemyCreep", 3.0f, S::Attack, 1, 10},
+      {"EnemyCreep2", 3.0f, S::Move, 2, 10},       {"EnemyGaroo", 3.0f, S::Move2, 2, 10},
+      {"EnemyGaroo2", 3.0f, S::Move, 3, 8},        {"EnemyLongTail", 3.0f, S::Move, 2, 10},
+      {"EnemyLongTail2", 3.0f, S::Move, 2, 8},     {"EnemyPirania", 3.0f, S::Move, 2, 10},
+      {"EnemyPirania2", 3.0f, S::Move, 2, 8},
+  };
+  engine::InstallNavSystem();  // the chasers walk to her over a mesh
+  for (const Case& c : cases) {
+    engine::Application::Reset();
+    UpdateManager::Instance();
+    PomraRandom::Initialize(7, 0);
+    auto* floor = engine::World::Get().CreateGameObject("Floor")->AddComponent<engine::NavMeshSource>();
+    floor->transform()->set_position({0, -0.1f, 0});
+    floor->role = "walkable";
+    floor->size = {20, 0.2f, 20};
+    engine::Application::Frame();
+    MakePlayer({0, 0, -c.playerDistance});
+    auto tmpl = engine::Resources::Load<engine::Template>(std::string("Prefabs/Enemy/") + c.kind);
+    ASSERT_TRUE(tmpl) << c.kind;
+    auto* e = tmpl->Instantiate({0, 0, 0}, engine::Quaternion::identity())->GetComponent<EnemyBase>();
+    ASSERT_NE(e, nullptr) << c.kind;
+    e->MAX_HP = 1'000'000'000;  // she never kills it
+    e->OnCreate(_player, MakeBar());
+    auto* probe = engine::World::Get().CreateGameObject("Probe")->AddComponent<StateProbe>();
+    probe->enemy = e;
+    probe->visits.push_back({e->GetState(), 0});
+    int flinches = 0;
+    bool wasStunned = false;
+    for (int f = 0; f < static_cast<int>(c.seconds * 30); ++f) {
+      if (f % cycleFrames == 0) e->OnDamage(volley, {}, false, _player->gameObject(), true);
+      engine::Application::Frame();
+      flinches += e->IsDamage() && !wasStunned;
+      wasStunned = e->IsDamage();
+    }
+    int entries = 0;
+    for (size_t i = 1; i < probe->visits.size(); ++i) entries += probe->visits[i].state == c.attack;
+    EXPECT_GE(entries, c.entries) << c.kind << ": " << Names(probe->visits, 12) << " (" << flinches << " flinches)";
   }
 }
 

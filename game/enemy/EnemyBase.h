@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -172,6 +173,11 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   virtual void Attack2Update() {}
   virtual void SetChild(EnemyBase* child) {}
   virtual void OnChildActive(int32_t childIndex) {}
+  // A splitting kind's children, placed hidden beside it on the floor and
+  // registered with it by the stage, in order; the other kinds carry none.
+  // A kind declares itself a splitter by answering its list here (and by
+  // reading "ChildList" from its template, where the floor build fills it).
+  virtual std::span<const engine::Ref<EnemyBase>> GetChildList() const { return {}; }
   // finishCallback runs once the requested state has been entered and has
   // played to finishNormalizeTime; at once without an animator.
   virtual void PlayAnimation(AnimeStates state, std::function<void()> finishCallback = nullptr,

@@ -1,6 +1,7 @@
 #include "game/stage/StageComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "game/stage/GimmickEnemySpawn.h"
 #include "game/stage/GoalObject.h"
 #include "game/stage/HealObject.h"
 #include "game/stage/MoneyObject.h"
@@ -22,6 +23,7 @@ void RegisterStageComponents() {
   ComponentTypes::Register<MoneyObjectPool>();
   ComponentTypes::Register<HealObject>();
   ComponentTypes::Register<GoalObject>();
+  ComponentTypes::Register<GimmickEnemySpawn>();
   ComponentTypes::Register<StageObject>();
   ComponentTypes::Register<TerrainObject>();
 }

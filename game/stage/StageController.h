@@ -207,6 +207,7 @@ class StageController : public MonoSingleton<StageController> {
   bool StoryShouldPlay(int32_t storyId) const;
   void GoHome(bool throughAd);
   void ClearEnemyList();
+  void CreateEnemyWithChildren(EnemyBase* enemy, engine::Transform* parent);
   void LeaveForMissingRow();
   bool IsPlayerDead() const;
   bool IsPlayerAtGoal() const;

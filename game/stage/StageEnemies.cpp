@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/SaveDataManager.h"
+#include "game/enemy/EnemyBase.h"
 #include "game/frame/Utils.h"
 #include "game/stage/StageControllerImpl.h"
 #include "game/stage/StageEnemyLink.h"
@@ -53,16 +54,23 @@ void StageController::CreateEnemy() {
 }
 
 void StageController::CreateEnemy(EnemyBase* enemy) {
-  if (!enemy) return;
+  // A splitter's hidden children stand beside it under the enemy root, so the
+  // floor's walk over that root meets them again after their parent brought
+  // them in: they keep the one HP bar and set-up they were given then.
+  if (!enemy || std::find(_enemys.begin(), _enemys.end(), enemy) != _enemys.end()) return;
+  engine::Transform* node = StageEnemyLink::TransformOf(enemy);
+  CreateEnemyWithChildren(enemy, node ? node->parent() : nullptr);
+}
+
+void StageController::CreateEnemyWithChildren(EnemyBase* enemy, engine::Transform* parent) {
   RegistEnemy(enemy);
   StageEnemyLink::OnCreate(enemy, GetPlayerController());
-  std::vector<EnemyBase*> children;
-  StageEnemyLink::Children(enemy, children);
-  engine::Transform* parent = StageEnemyLink::TransformOf(enemy) ? StageEnemyLink::TransformOf(enemy)->parent() : nullptr;
-  for (EnemyBase* child : children) {
-    if (!child) continue;
-    RegistEnemy(child);
-    StageEnemyLink::OnCreate(child, GetPlayerController());
+  // Children of children (a splitter whose pieces split again) follow their
+  // own parent at once, all under the first one's parent.
+  for (const engine::Ref<EnemyBase>& ref : StageEnemyLink::Children(enemy)) {
+    EnemyBase* child = ref.get();
+    if (!child || std::find(_enemys.begin(), _enemys.end(), child) != _enemys.end()) continue;
+    CreateEnemyWithChildren(child, parent);
     if (engine::Transform* t = StageEnemyLink::TransformOf(child)) t->SetParent(parent);
   }
 }

@@ -37,8 +37,9 @@ void StageEnemyLink::SetHealValue(EnemyBase* enemy, int32_t value) {
 void StageEnemyLink::CollectMoney(EnemyBase* enemy) {
   if (enemy) enemy->CollectMoney();
 }
-// No kind of the first families carries children.
-void StageEnemyLink::Children(EnemyBase* enemy, std::vector<EnemyBase*>& out) {}
+std::span<const engine::Ref<EnemyBase>> StageEnemyLink::Children(const EnemyBase* enemy) {
+  return enemy ? enemy->GetChildList() : std::span<const engine::Ref<EnemyBase>>{};
+}
 int32_t StageEnemyLink::OnDamage(EnemyBase* enemy, int32_t damage, ElementTypes elements, bool isCritical,
                                  engine::GameObject* attacker, bool isChangeDamageState) {
   return enemy ? enemy->OnDamage(damage, elements, isCritical, attacker, isChangeDamageState) : 0;

@@ -3,9 +3,10 @@
 // as EnemyBase and polls them (there are no death messages).
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/frame/IHPHolder.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ struct StageEnemyLink {
   static void SetHealValue(EnemyBase* enemy, int32_t value);
   static void CollectMoney(EnemyBase* enemy);
   // The children a splitting kind carries (hidden until it splits), in order.
-  static void Children(EnemyBase* enemy, std::vector<EnemyBase*>& out);
+  static std::span<const engine::Ref<EnemyBase>> Children(const EnemyBase* enemy);
   static int32_t OnDamage(EnemyBase* enemy, int32_t damage, ElementTypes elements, bool isCritical,
                           engine::GameObject* attacker, bool isChangeDamageState);
 };

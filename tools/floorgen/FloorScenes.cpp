@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace floorgen {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int LAYER_WALL = 11;
 constexpr int LAYER_OUTSIDE_WALL = 12;
 constexpr int LAYER_FLOOR = 15;
+// Hidden children a placed splitter brings with it.
+constexpr int SPLITTER_CHILDREN = 2;
 
 Json Vec(float x, float y, float z) { return Json::array({x, y, z}); }
 
@@ -42,6 +45,15 @@ std::string OverrideType(const std::string& kind, const std::optional<Json>& tmp
     if (t.rfind("Enemy", 0) == 0 || t.rfind("Gimmick", 0) == 0) return t;
   }
   return comps.empty() ? kind : comps[0].value("type", kind);
+}
+
+// A splitting kind says so in its template: its component lists the
+// children it carries ("ChildList", empty there; each placement fills it).
+bool IsSplitter(const std::string& type, const std::optional<Json>& tmpl) {
+  if (!tmpl || !tmpl->contains("components")) return false;
+  for (const Json& c : (*tmpl)["components"])
+    if (c.value("type", "") == type && c.contains("ChildList")) return true;
+  return false;
 }
 
 float TemplateHeight(const std::optional<Json>& tmpl) {
@@ -91,17 +103,38 @@ Json FloorScene(const FloorFile& f, const TemplateReader& readTemplate) {
   for (const pomra::FloorPlacement& p : f.placements) {
     const std::string path = pomra::FloorKindTemplate(p.kind);
     const std::optional<Json> tmpl = readTemplate(path);
+    const std::string type = OverrideType(p.kind, tmpl);
+    Json c;
+    c["type"] = type;
+    for (const pomra::FloorOverride& ov : p.overrides) c[ov.key] = OverrideValue(ov.value);
     Json o;
     o["name"] = p.kind + "_" + std::to_string(index++);
     o["template"] = path;
     o["position"] = Vec(f.CellX(p.col), TemplateHeight(tmpl), f.CellZ(p.row));
-    if (!p.overrides.empty()) {
-      Json c;
-      c["type"] = OverrideType(p.kind, tmpl);
-      for (const pomra::FloorOverride& ov : p.overrides) c[ov.key] = OverrideValue(ov.value);
-      o["components"] = Json::array({c});
+    Json& list = path.rfind("Prefabs/Enemy/", 0) == 0 ? enemies : others;
+    if (!IsSplitter(type, tmpl)) {
+      if (!p.overrides.empty()) o["components"] = Json::array({c});
+      list.push_back(o);
+      continue;
     }
-    (path.rfind("Prefabs/Enemy/", 0) == 0 ? enemies : others).push_back(o);
+    // A splitter carries two hidden copies of itself, tuned as it is, beside
+    // it under the enemy root; they come out when it dies.
+    Json children = Json::array();
+    std::vector<Json> copies;
+    for (int i = 1; i <= SPLITTER_CHILDREN; ++i) {
+      Json child;
+      child["name"] = o["name"].get<std::string>() + "_child" + std::to_string(i);
+      child["active"] = false;
+      child["template"] = path;
+      child["position"] = Vec(0, 0, 0);
+      if (!p.overrides.empty()) child["components"] = Json::array({c});
+      children.push_back("#" + child["name"].get<std::string>());
+      copies.push_back(child);
+    }
+    c["ChildList"] = children;
+    o["components"] = Json::array({c});
+    list.push_back(o);
+    for (Json& child : copies) list.push_back(std::move(child));
   }
 
   Json light;

@@ -2,8 +2,11 @@
 // them: the simulation alone (headless) with the heap allocations a steady
 // frame makes (the goal is none), and the frame drawn offscreen at the phone's
 // low-quality 540 x 960 with the resident memory after the run (flat when the
-// driver's queue is bounded). Run pinned to two cores for the software
-// rasteriser figures: taskset -c 0,1 bench_game_scenes
+// driver's queue is bounded). The stage is drawn on the heaviest authored
+// floor of the first area (the heroine, five enemies, their bullets, the
+// HUD), over a fixed stretch of play so every run measures the same frames.
+// Run pinned to two cores for the software rasteriser figures:
+// taskset -c 0,1 bench_game_scenes
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +22,13 @@ namespace {
 
 constexpr int kWarmFrames = 90;  // past the title's first second and every first-use cache
 
-void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
-  std::string error;
-  if (!pomra::bench::StartScene(scene, draw, 540, 960, &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  for (int i = 0; i < kWarmFrames; ++i) engine::Application::Frame();
+// Chapter 1, area 1, floor 5: the longest floor with the most enemies.
+constexpr int kChapter = 1, kArea = 1, kFloor = 5;
+constexpr int kStageWarmFrames = 30;     // her first shots are out, the HUD has settled
+constexpr int kStageMeasuredFrames = 90;  // three seconds of the fight
+
+void MeasureFrames(benchmark::State& state, bool draw, int warmFrames) {
+  for (int i = 0; i < warmFrames; ++i) engine::Application::Frame();
   const double rssBefore = pomra::bench::ResidentMegabytes();
   const int64_t before = pomra::bench::Allocations();
   const double cpuBefore = pomra::bench::ProcessCpuSeconds();
@@ -49,6 +52,24 @@ void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
   pomra::bench::StopScene();
 }
 
+void SceneFrame(benchmark::State& state, const char* scene, bool draw) {
+  std::string error;
+  if (!pomra::bench::StartScene(scene, draw, 540, 960, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  MeasureFrames(state, draw, kWarmFrames);
+}
+
+void BM_StageDrawn540(benchmark::State& state) {
+  std::string error;
+  if (!pomra::bench::StartRun(kChapter, kArea, kFloor, true, 540, 960, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  MeasureFrames(state, true, kStageWarmFrames);
+}
+
 void BM_TitleHeadless(benchmark::State& state) { SceneFrame(state, "Title", false); }
 void BM_ShowcaseHeadless(benchmark::State& state) { SceneFrame(state, "ModelShowcase", false); }
 void BM_TitleDrawn540(benchmark::State& state) { SceneFrame(state, "Title", true); }
@@ -58,5 +79,6 @@ BENCHMARK(BM_TitleHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowcaseHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleDrawn540)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowcaseDrawn540)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageDrawn540)->Unit(benchmark::kMillisecond)->Iterations(kStageMeasuredFrames);
 
 }  // namespace

@@ -17,7 +17,10 @@
 #include "engine/core/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "game/frame/GameInitialize.h"
+#include "game/frame/SceneManager.h"
 #include "game/frame/Utils.h"
+#include "game/stage/StageController.h"
+#include "game/stage/StageSceneInfo.h"
 
 namespace pomra::bench {
 
@@ -46,6 +49,18 @@ bool StartScene(const std::string& scene, bool draw, int width, int height, std:
   engine::Screen::SetResolution(width, height, true);
   engine::Scenes::LoadNow(scene);
   return true;
+}
+
+bool StartRun(int chapter, int area, int floor, bool draw, int width, int height, std::string* error) {
+  if (!StartScene("Title", draw, width, height, error)) return false;
+  SceneManager::Instance()->ChangeScene("Stage", std::make_shared<StageSceneInfo>(chapter, area, floor));
+  for (int i = 0; i < 600; ++i) {
+    engine::Application::Frame();
+    if (StageController::HasInstance() && StageController::Instance()->CurrentState() == StageController::State::Playing)
+      return true;
+  }
+  *error = "the run never reached its first playing frame";
+  return false;
 }
 
 void StopScene() { engine::RenderSystem::Start({}); }

@@ -13,6 +13,11 @@ namespace pomra::bench {
 bool StartScene(const std::string& scene, bool draw, int width, int height, std::string* error);
 void StopScene();
 
+// StartScene("Title") then a run of chapter/area/floor started as the home
+// screen starts one, played up to the floor's first playing frame. False
+// with the reason in `error` (also when the run never gets there).
+bool StartRun(int chapter, int area, int floor, bool draw, int width, int height, std::string* error);
+
 // CPU seconds used by every thread of the process so far (the software
 // rasteriser's workers included): steadier than wall time on a busy machine.
 double ProcessCpuSeconds();

@@ -19,6 +19,7 @@ class GoalObject : public engine::Behaviour {
   ENGINE_COMPONENT(GoalObject)
  public:
   void Serialize(engine::Archive& ar) override;
+  void Awake() override;
 
   void Init();
   void OpenGate();
@@ -36,12 +37,25 @@ class GoalObject : public engine::Behaviour {
   engine::Ref<engine::NavMeshObstacle> _navMeshObstacle;
   engine::Ref<engine::Collider> _fenceCollision;
   std::vector<engine::Ref<engine::Animator>> _gates;
+  // What swells and shrinks with the light while the goal is open (its
+  // pillar and ground glow): on bright ground a light alone barely shows,
+  // a column that breathes reads at a glance. Scaled between
+  // _pulseScaleMin and _pulseScaleMax across, and up to _pulseScaleMax high.
+  engine::Ref<engine::GameObject> _pulse;
+  float _pulseScaleMin = 0.8f;
+  float _pulseScaleMax = 1.15f;
+
+  // 0 at the dim end of a pulse, 1 at the bright end.
+  float PulseRate() const { return _pulseRate; }
 
  private:
   void SetLightColor(engine::Color c);
+  void SetPulseRate(float rate);
 
   engine::Color _defaultLightColor = engine::Color::white();
   engine::TweenRef _lightTween;
+  float _pulseRate = 0;
+  engine::Vector3 _pulseBaseScale = engine::Vector3::one();
   bool _isOpen = false;
 };
 

@@ -70,13 +70,32 @@ TEST_F(FloorPresentation, TheGoalOpensLitWithItsGatesSwungAndItsLightPulsing) {
   EXPECT_FALSE(goal->_navMeshObstacle->enabled());
   EXPECT_TRUE(goal->_effect->activeInHierarchy());
 
+  // The pillar breathes with the light: narrowest at the dim end.
+  ASSERT_TRUE(goal->_pulse.get());
+  engine::Transform* pulse = goal->_pulse->transform();
+  EXPECT_NEAR(pulse->localScale().x, goal->_pulseScaleMin, 1e-3f);
+  EXPECT_NEAR(pulse->localScale().y, 1.0f, 1e-3f);
+
   // One pulse up over _lightDuration, then back down: between half and full.
   const int pulseFrames = static_cast<int>(goal->_lightDuration * 30.0f + 0.5f);
   Frames(pulseFrames);
   EXPECT_NEAR(goal->LightColor().b, authored.b, 0.03f);
+  EXPECT_NEAR(pulse->localScale().x, goal->_pulseScaleMax, 0.03f);
+  EXPECT_NEAR(pulse->localScale().z, goal->_pulseScaleMax, 0.03f);
+  EXPECT_NEAR(pulse->localScale().y, goal->_pulseScaleMax, 0.03f);
   Frames(pulseFrames);
   EXPECT_NEAR(goal->LightColor().b, authored.b * 0.5f, 0.03f);
+  EXPECT_NEAR(pulse->localScale().x, goal->_pulseScaleMin, 0.03f);
   for (auto& gate : goal->_gates) EXPECT_TRUE(gate->GetCurrentAnimatorStateInfo().IsName("Open"));
+
+  // Closed again (the floor starts over), the pillar keeps its authored size.
+  goal->Init();
+  Frames(pulseFrames / 2);
+  EXPECT_NEAR(pulse->localScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(pulse->localScale().y, 1.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(goal->LightColor().b, 0.0f);
+  goal->OpenGate();
+  EXPECT_NEAR(goal->LightColor().b, authored.b * 0.5f, 1e-3f);
 }
 
 struct ShaftCase {

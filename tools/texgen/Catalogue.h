@@ -18,6 +18,11 @@ struct GeneratedImage {
 const std::vector<int>& SkillIconIds();
 std::string SkillIconPath(int skill);  // "SkillIcon/skill_icon_<n>.png"
 Canvas SkillIcon(int skill);
+// The face of an icon's tile (inside its rim) and the glyph as painted on it,
+// grown by the outline width when drawn.
+Sdf SkillIconFace();
+Sdf SkillIconGlyph(int skill);
+float SkillIconOutline();
 std::vector<GeneratedImage> BuildSkillIcons();
 
 // One picture per name (the story table's `image` column), plus generic pictures.

@@ -279,7 +279,51 @@ Icon Describe(int skill) {
   }
 }
 
+// The tile's face, inside its light rim: a glyph and its outline keep to it,
+// or the art runs over the rim and past the frame a menu puts the icon in.
+constexpr float kFaceHalf = 52, kFaceRadius = 17, kOutline = 5;
+
+Sdf Face() { return RoundRect(kC, {kFaceHalf, kFaceHalf}, kFaceRadius); }
+
+Sdf ScaledAboutCentre(const Sdf& shape, float k) {
+  return [shape, k](Vector2 p) { return k * shape(kC + (p - kC) / k); };
+}
+
+bool FitsFace(const Sdf& glyph) {
+  const Sdf face = Face();
+  for (int y = 0; y < kSize; y += 2)
+    for (int x = 0; x < kSize; x += 2) {
+      const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      if (glyph(p) < kOutline && face(p) > -1.0f) return false;
+    }
+  return true;
+}
+
+// The largest shrink about the tile's centre (never a growth) that keeps the
+// glyph with its outline on the face; most glyphs fit as drawn.
+float FitScale(const Sdf& glyph) {
+  if (FitsFace(glyph)) return 1;
+  float lo = 0.3f, hi = 1;
+  for (int i = 0; i < 10; ++i) {
+    const float mid = 0.5f * (lo + hi);
+    (FitsFace(ScaledAboutCentre(glyph, mid)) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 }  // namespace
+
+Sdf SkillIconFace() { return Face(); }
+
+float SkillIconOutline() { return kOutline; }
+
+Sdf SkillIconGlyph(int skill) {
+  std::vector<Sdf> all;
+  for (const Layer& l : Describe(skill).glyph) all.push_back(l.shape);
+  const Sdf glyph = Union(all);
+  const float k = FitScale(glyph);
+  return k < 1 ? ScaledAboutCentre(glyph, k) : glyph;
+}
 
 const std::vector<int>& SkillIconIds() {
   static const std::vector<int> ids = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
@@ -302,8 +346,10 @@ Canvas SkillIcon(int skill) {
   c.Fill(Subtract(RoundRect(kC, {58, 58}, 22), RoundRect(kC, {52, 52}, 17)), Color(1, 1, 1, 0.45f));
   std::vector<Sdf> all;
   for (const Layer& l : icon.glyph) all.push_back(l.shape);
-  c.Outline(Union(all), 5, dark);
-  for (const Layer& l : icon.glyph) c.Fill(l.shape, l.colour);
+  const float k = FitScale(Union(all));
+  auto fitted = [k](const Sdf& shape) { return k < 1 ? ScaledAboutCentre(shape, k) : shape; };
+  c.Outline(fitted(Union(all)), kOutline, dark);
+  for (const Layer& l : icon.glyph) c.Fill(fitted(l.shape), l.colour);
   return c;
 }
 

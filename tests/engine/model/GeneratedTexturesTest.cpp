@@ -50,6 +50,22 @@ TEST(SkillIcons, TilesAreSolidInsideClearAtTheCornersAndAllDifferent) {
   }
 }
 
+TEST(SkillIcons, EveryGlyphWithItsOutlineStaysOnTheTilesFace) {
+  // Art past the face covers the rim and, at the bottom, leaves the frame
+  // a menu puts the icon in (the shields' points did).
+  const texgen::Sdf face = texgen::SkillIconFace();
+  for (int id : texgen::SkillIconIds()) {
+    const texgen::Sdf glyph = texgen::SkillIconGlyph(id);
+    int outside = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        const engine::Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        if (glyph(p) < texgen::SkillIconOutline() && face(p) > 0) ++outside;
+      }
+    EXPECT_EQ(outside, 0) << "icon " << id;
+  }
+}
+
 TEST(StoryImages, OnePerNameInTheTablePlusGenerics) {
   TempDir dir;
   const std::string table = dir.File("MasterStory.json");

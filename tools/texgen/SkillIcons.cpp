@@ -289,12 +289,16 @@ Sdf ScaledAboutCentre(const Sdf& shape, float k) {
   return [shape, k](Vector2 p) { return k * shape(kC + (p - kC) / k); };
 }
 
+// Sampled every other pixel: every point lies within 1.5 px of a sample and
+// distances change no faster than the point moves, so a 1.5 px margin on
+// both tests stands for every pixel in between.
 bool FitsFace(const Sdf& glyph) {
   const Sdf face = Face();
+  constexpr float kMargin = 1.5f;
   for (int y = 0; y < kSize; y += 2)
     for (int x = 0; x < kSize; x += 2) {
-      const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      if (glyph(p) < kOutline && face(p) > -1.0f) return false;
+      const Vector2 p{static_cast<float>(x) + 1.0f, static_cast<float>(y) + 1.0f};
+      if (glyph(p) < kOutline + kMargin && face(p) > -kMargin) return false;
     }
   return true;
 }

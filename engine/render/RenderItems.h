@@ -81,6 +81,7 @@ struct PointLightDef {
 };
 inline constexpr int kMaxPointLights = 4;
 inline constexpr int kMaxBones = 64;
+inline constexpr int kBoneInfluences = 4;  // joints and weights per skinned vertex
 
 // A 2D quad for the UI pass, in target pixels, origin top-left, y down.
 struct UiRect {

@@ -231,7 +231,7 @@ class CameraPass {
     // Opaque surfaces always cover fully, so a viewer's render texture has no holes in its alpha.
     const float alpha = mat.blend == BlendMode::Opaque ? 1.0f : mat.baseColor.a;
     auto setSurface = [&](const detail::MeshUniforms& su) {
-      glUniform1i(su.skinned, skinned ? 1 : 0);
+      glUniform1i(su.influences, skinned ? kBoneInfluences : 0);
       glUniformMatrix4fv(su.model, 1, GL_FALSE, d.model.m);
       glUniformMatrix3fv(su.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
       glUniform4f(su.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, alpha);

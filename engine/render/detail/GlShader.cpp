@@ -1,6 +1,10 @@
 #include "engine/render/detail/GlShader.h"
 
+#include <chrono>
+#include <cstdio>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine::detail {
 
@@ -34,6 +38,8 @@ GLuint Compile(GLenum stage, const std::string& source, const char* name, std::s
 
 GLuint BuildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
                     GlslFlavor flavor, std::string* error) {
+  // Start-up time goes to shader compiles: --verbose lists each program and its cost.
+  const auto started = std::chrono::steady_clock::now();
   const std::string header = ShaderHeader(flavor);
   GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexSource, name, error);
   if (!vs) return 0;
@@ -59,6 +65,10 @@ GLuint BuildProgram(const char* name, const std::string& vertexSource, const std
     glDeleteProgram(p);
     return 0;
   }
+  char line[160];
+  std::snprintf(line, sizeof line, "render: program '%s' built in %.1f ms", name,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+  Log::Debug(line);
   return p;
 }
 

@@ -37,14 +37,20 @@ const MeshProgram* MeshPrograms::Get(unsigned variant, std::string* error) {
   if (p.id) return &p;
   if (p.failed) return nullptr;
   const std::string defines = VariantDefines(variant);
-  p.id = BuildProgram("mesh", defines + kMeshVertex, defines + kMeshFragment, flavor_, error);
+  // "mesh TEXTURED LIT": the defines as a name for logs and errors.
+  std::string name = "mesh";
+  for (size_t at = defines.find("#define "); at != std::string::npos; at = defines.find("#define ", at + 1)) {
+    const size_t from = at + 8;
+    name += " " + defines.substr(from, defines.find('\n', from) - from);
+  }
+  p.id = BuildProgram(name.c_str(), defines + kMeshVertex, defines + kMeshFragment, flavor_, error);
   if (!p.id) {
     p.failed = true;
     return nullptr;
   }
   const GLuint id = p.id;
   auto U = [id](const char* n) { return glGetUniformLocation(id, n); };
-  p.u = {U("uSkinned"), U("uModel"),   U("uNormalMat"), U("uViewProj"),  U("uOutline"),   U("uColor"),     U("uTex"),
+  p.u = {U("uInfluences"), U("uModel"),   U("uNormalMat"), U("uViewProj"),  U("uOutline"),   U("uColor"),     U("uTex"),
          U("uSteps"),   U("uShade"),     U("uEmissive"),  U("uLightDir"),  U("uLightColor"), U("uAmbient"),
          U("uPointCount"), U("uPointPos"), U("uPointColor"), U("uLineColor"), U("uUvST")};
   glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 0);

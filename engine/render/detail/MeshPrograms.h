@@ -25,7 +25,7 @@ inline constexpr unsigned Count = 1u << 5;
 }  // namespace MeshVariant
 
 struct MeshUniforms {
-  GLint skinned = -1, model = -1, normalMat = -1, viewProj = -1, outline = -1, color = -1, tex = -1, steps = -1, shade = -1,
+  GLint influences = -1, model = -1, normalMat = -1, viewProj = -1, outline = -1, color = -1, tex = -1, steps = -1, shade = -1,
         emissive = -1, lightDir = -1, lightColor = -1, ambient = -1, pointCount = -1, pointPos = -1,
         pointColor = -1, lineColor = -1, uvST = -1;
 };

@@ -8,7 +8,10 @@ namespace engine::detail {
 // (see MeshPrograms.h): TEXTURED, LIT, POINT_LIGHTS, and OUTLINE for the hull
 // pushed out along the normals in a flat colour. Skinning stays a switch: it
 // costs per vertex, not per pixel, and as a variant it doubled the programs a
-// cold start compiles.
+// cold start compiles. It is a loop over a uniform count of influences (0 for
+// rigid meshes) reading only the affine part of each bone: the driver compiles
+// one bone's fetch instead of four unrolled mat4 gathers, which was most of
+// the first draw's shader compile on a software rasteriser.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -19,7 +22,7 @@ layout(location = 5) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
-uniform int uSkinned;
+uniform int uInfluences;
 layout(std140) uniform Bones { mat4 uBones[64]; };
 #ifdef OUTLINE
 uniform float uOutline;
@@ -33,11 +36,15 @@ out vec4 vColor;
 void main() {
   vec4 p = vec4(aPos, 1.0);
   vec3 n = aNormal;
-  if (uSkinned != 0) {
-    mat4 s = uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
-             uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
-    p = s * p;
-    n = mat3(s) * n;
+  if (uInfluences > 0) {
+    vec3 sp = vec3(0.0), sn = vec3(0.0);
+    for (int i = 0; i < uInfluences; ++i) {
+      mat4 b = uBones[int(aJoints[i])];
+      sp += (mat3(b) * aPos + b[3].xyz) * aWeights[i];
+      sn += mat3(b) * aNormal * aWeights[i];
+    }
+    p = vec4(sp, 1.0);
+    n = sn;
   }
   vec4 wp = uModel * p;
   vec3 wn = normalize(uNormalMat * n);

@@ -5,22 +5,28 @@ namespace {
 
 using Deform = GlTest;
 
-// Both deformations move the same box 2 units to the right.
+// Every deformation moves the same box 2 units to the right.
 TEST_F(Deform, SkinningAndBlendShapesMoveTheMesh) {
   MeshData skinned = BoxMesh({1, 1, 1});
   BindAll(skinned, 1);
   ASSERT_TRUE(skinned.skinned());
+  // A quarter to each of four joints: an influence left out leaves the box short of the mark.
+  MeshData shared = BoxMesh({1, 1, 1});
+  shared.joints.assign(shared.vertexCount(), {1, 2, 3, 4});
+  shared.weights.assign(shared.vertexCount(), {0.25f, 0.25f, 0.25f, 0.25f});
 
   MeshData morphed = BoxMesh({1, 1, 1});
   morphed.morphTargets.push_back({"unused", std::vector<Vector3>(morphed.vertexCount()), {}});
   morphed.morphTargets.push_back({"shift", std::vector<Vector3>(morphed.vertexCount(), {2, 0, 0}), {}});
 
   MaterialHandle white = r->CreateMaterial(Flat(Color::white()));
-  const Matrix4x4 bones[2] = {Matrix4x4::identity(), Matrix4x4::TRS({2, 0, 0}, {}, Vector3::one())};
+  const Matrix4x4 shift = Matrix4x4::TRS({2, 0, 0}, {}, Vector3::one());
+  const Matrix4x4 bones[5] = {Matrix4x4::identity(), shift, shift, shift, shift};
   const float weights[2] = {0.0f, 1.0f};
   std::string error;
   MeshHandle skinMesh = r->CreateMesh(skinned, &error), morphMesh = r->CreateMesh(morphed, &error);
-  ASSERT_TRUE(skinMesh.valid() && morphMesh.valid()) << error;
+  MeshHandle sharedMesh = r->CreateMesh(shared, &error);
+  ASSERT_TRUE(skinMesh.valid() && morphMesh.valid() && sharedMesh.valid()) << error;
 
   const CameraDef cam = FrontCamera();
   const Vector3 moved = PixelOf(cam, {2, 0, 0}), rest = PixelOf(cam, {0, 0, 0});
@@ -30,6 +36,7 @@ TEST_F(Deform, SkinningAndBlendShapesMoveTheMesh) {
   };
   const Case cases[] = {
       {"skin", {skinMesh, white, Matrix4x4::identity(), 0, bones}},
+      {"skin of four joints", {sharedMesh, white, Matrix4x4::identity(), 0, bones}},
       {"morph", {morphMesh, white, Matrix4x4::identity(), 0, {}, weights}},
   };
   for (const Case& c : cases) {

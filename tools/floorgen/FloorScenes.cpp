@@ -94,6 +94,75 @@ void ForRuns(const FloorFile& f, FloorCell::Kind kind, Fn&& fn) {
   }
 }
 
+// The look of the land around a floor, by its ground.
+struct Land {
+  Json field;
+  std::vector<const char*> props;  // the near ones first; the far rows take the tall ones
+};
+
+Land LandOf(const std::string& ground) {
+  if (ground == "Sand")
+    return {Json::array({0.82, 0.74, 0.52, 1}), {"Models/Stage/RockSand", "Models/Stage/Bush", "Models/Stage/RockLarge"}};
+  if (ground == "Stone")
+    return {Json::array({0.52, 0.56, 0.5, 1}), {"Models/Stage/RockSmall", "Models/Stage/TreePine", "Models/Stage/RockLarge"}};
+  if (ground == "Snow")
+    return {Json::array({0.86, 0.9, 0.94, 1}), {"Models/Stage/RockSmall", "Models/Stage/TreeSnow", "Models/Stage/TreePine"}};
+  return {Json::array({0.42, 0.66, 0.34, 1}), {"Models/Stage/Bush", "Models/Stage/TreeRound", "Models/Stage/TreePine"}};
+}
+
+// Scenery around the floor: the frame shows a margin of field around the
+// walls, and far past the far wall when the camera lifts its view at a
+// clear, so the floor stands in a wide land rather than in the void.
+Json Scenery(const FloorFile& f, float left, float right, float nearZ, float farZ) {
+  const Land land = LandOf(f.ground);
+  const float w = right - left;
+  Json scenery = Json::array();
+  // Deep on the far side: the clear pose looks some thirty metres past her.
+  const float fieldNear = nearZ - 20, fieldFar = farZ + 50;
+  scenery.push_back({{"name", "Field"},
+                     {"position", Vec(0, -0.7f, (fieldNear + fieldFar) * 0.5f)},
+                     {"scale", Vec(w + 50, 0.2f, fieldFar - fieldNear)},
+                     {"components", Json::array({{{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"color", land.field}}})}});
+  const std::vector<const char*>& props = land.props;
+  int t = 0;
+  auto add = [&](const char* model, float x, float z, float scale) {
+    Json o{{"name", "Tree_" + std::to_string(t++)}, {"template", model}, {"position", Vec(x, -0.6f, z)}};
+    if (scale != 1.0f) o["scale"] = Vec(scale, scale, scale);
+    scenery.push_back(std::move(o));
+  };
+  for (float z = nearZ - 12; z <= farZ + 1; z += 2.5f) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float x = side > 0 ? right + 1.5f + static_cast<float>(t % 3) * 0.6f
+                               : left - 1.5f - static_cast<float>((t + 1) % 3) * 0.6f;
+      add(props[static_cast<size_t>(t % 3)], x, z, 1.0f);
+    }
+  }
+  for (float x = left + 1; x < right; x += 2.0f) {
+    if (std::abs(x) < 1.5f) continue;  // the heroine's own column stays clear
+    add(props[static_cast<size_t>((t + 1) % 3)], x + static_cast<float>(t % 2) * 0.5f,
+        nearZ - 2.5f - static_cast<float>(t % 3) * 2.0f, 1.0f);
+  }
+  // A wood past the far wall, its rows further apart and its trees taller
+  // the further they stand, so a few dozen fill the view to its top edge.
+  // The small jitter is a fixed pattern: the same file builds the same land.
+  float dz = 2.0f;
+  for (int row = 0; dz < 32.0f; ++row) {
+    const float scale = 1.0f + 0.22f * static_cast<float>(row);
+    const float spacing = 1.7f * scale;
+    const float half = w * 0.5f + 2.0f + 0.3f * dz;
+    const float z = farZ + dz;
+    int i = 0;
+    for (float x = -half + (row % 2 == 0 ? 0.0f : spacing * 0.5f); x <= half; x += spacing, ++i) {
+      const float jx = static_cast<float>((i * 37 + row * 11) % 7 - 3) * 0.12f * scale;
+      const float jz = static_cast<float>((i * 13 + row * 5) % 5 - 2) * 0.18f * scale;
+      const size_t kind = row == 0 ? static_cast<size_t>(i % 2) : 1 + static_cast<size_t>((i + row) % 2);
+      add(props[kind], x + jx, z + jz, scale);
+    }
+    dz += 2.2f * (1.0f + 0.18f * static_cast<float>(row));
+  }
+  return scenery;
+}
+
 }  // namespace
 
 Json FloorScene(const FloorFile& f, const TemplateReader& readTemplate) {
@@ -225,33 +294,7 @@ Json TerrainScene(const FloorFile& f) {
   colliders.push_back(Box("OutsideWall_Near", midX, 1.5f, nearZ, w + 2, 3, 1, LAYER_OUTSIDE_WALL, "OutsideWall", false));
   colliders.push_back(Box("OutsideWall_Far", midX, 1.5f, farZ, w + 2, 3, 1, LAYER_OUTSIDE_WALL, "OutsideWall", false));
 
-  // Scenery around the floor: the frame shows a margin of field around the
-  // walls, so the floor stands in a wide field rather than in the void.
-  Json scenery = Json::array();
-  const float fieldColour = f.ground == "Sand" ? 0.0f : f.ground == "Stone" ? 1.0f : 2.0f;
-  Json colour = fieldColour == 0.0f   ? Json::array({0.82, 0.74, 0.52, 1})
-                : fieldColour == 1.0f ? Json::array({0.52, 0.56, 0.5, 1})
-                                      : Json::array({0.42, 0.66, 0.34, 1});
-  scenery.push_back({{"name", "Field"},
-                     {"position", Vec(0, -0.7f, (nearZ + farZ) * 0.5f)},
-                     {"scale", Vec(w + 40, 0.2f, h + 40)},
-                     {"components", Json::array({{{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"color", colour}}})}});
-  const char* trees[] = {"Models/Stage/TreeRound", "Models/Stage/TreePine", "Models/Stage/Bush"};
-  int t = 0;
-  for (float z = nearZ - 12; z <= farZ + 4; z += 2.5f) {
-    for (float side : {-1.0f, 1.0f}) {
-      const float x = side > 0 ? right + 1.5f + static_cast<float>(t % 3) * 0.6f : left - 1.5f - static_cast<float>((t + 1) % 3) * 0.6f;
-      scenery.push_back({{"name", "Tree_" + std::to_string(t)}, {"template", trees[t % 3]}, {"position", Vec(x, -0.6f, z)}});
-      ++t;
-    }
-  }
-  for (float x = left + 1; x < right; x += 2.0f) {
-    if (std::abs(x) < 1.5f) continue;  // the heroine's own column stays clear
-    scenery.push_back({{"name", "Tree_" + std::to_string(t)},
-                       {"template", trees[(t + 1) % 3]},
-                       {"position", Vec(x + static_cast<float>(t % 2) * 0.5f, -0.6f, nearZ - 2.5f - static_cast<float>(t % 3) * 2.0f)}});
-    ++t;
-  }
+  Json scenery = Scenery(f, left, right, nearZ, farZ);
 
   Json root;
   root["name"] = "TerrainObject";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "game/stage/FloorFile.h"
 #include "game/stage/StageCameraController.h"
 #include "tests/game/GameUiFixture.h"
+#include "tools/floorgen/FloorScenes.h"
 
 namespace pomra {
 namespace {
@@ -130,6 +133,47 @@ TEST_P(StageCameraFrame, HoldsEveryFloorFromItsStartWithTheHeroineLow) {
         }
       }
     }
+}
+
+// At a clear the camera lifts its view ahead of her; walking into the goal
+// she must still stand in a land, not before an empty plain: the field
+// runs past every edge of the frame and the wood past the far wall reaches
+// up to the HUD.
+TEST_P(StageCameraFrame, TheClearViewFromTheGoalShowsLandToTheTopOfTheFrame) {
+  const std::vector<FloorFile> floors = AuthoredFloors();
+  ASSERT_FALSE(floors.empty());
+  _camera->PlayCearAnim(true);
+  for (const FloorFile& f : floors) {
+    SCOPED_TRACE(f.source);
+    _heroine->transform()->set_position({f.CellX(f.goalCol), 0, f.CellZ(f.goalRow)});
+    engine::Application::Frame();
+    ASSERT_FLOAT_EQ(_camera->CurrentPose().distance, _camera->_clearPlayerDistance);
+
+    const nlohmann::ordered_json terrain = floorgen::TerrainScene(f);
+    const nlohmann::ordered_json* scenery = nullptr;
+    for (const auto& child : terrain["objects"][0]["children"])
+      if (child["name"] == "Scenery") scenery = &child;
+    ASSERT_NE(scenery, nullptr);
+    float farthestProp = 0;  // highest in the frame
+    bool fieldChecked = false;
+    for (const auto& o : (*scenery)["children"]) {
+      const auto& p = o["position"];
+      if (o["name"] == "Field") {
+        const auto& sc = o["scale"];
+        const float y = p[1].get<float>() + sc[1].get<float>() * 0.5f;
+        const float farEdge = p[2].get<float>() + sc[2].get<float>() * 0.5f;
+        const float halfX = sc[0].get<float>() * 0.5f;
+        EXPECT_GT(View(0, y, farEdge).y, 1.0f) << "the field ends inside the frame";
+        EXPECT_LT(View(-halfX, y, farEdge).x, 0.0f);
+        EXPECT_GT(View(halfX, y, farEdge).x, 1.0f);
+        fieldChecked = true;
+      } else if (p[2].get<float>() > f.CellZ(0)) {
+        farthestProp = std::max(farthestProp, View(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()).y);
+      }
+    }
+    EXPECT_TRUE(fieldChecked);
+    EXPECT_GT(farthestProp, HUD_TOP) << "the wood stops short of the top";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StageCameraFrame,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,22 @@ struct Shake {
   bool fadeOut = true;
 };
 
+// A value tween's getter, setter and ends, kept in the node itself: making
+// one moves the caller's functions in and allocates nothing of its own (a
+// damage number or a bar's fill starts one in play).
+template <class T>
+struct Accessors {
+  std::function<T()> get;
+  std::function<void(T)> set;
+  T start{}, end{};
+};
+struct Rotation {
+  Transform* transform = nullptr;  // the tween's target: it ends with it
+  Quaternion start, end;
+};
+using Value = std::variant<std::monostate, Accessors<float>, Accessors<Vector2>, Accessors<Vector3>, Accessors<Color>,
+                           Rotation>;
+
 struct Node {
   bool nested = false;  // owned by a sequence, advanced by it
   float duration = 0, delay = 0, delayLeft = 0, elapsed = 0;
@@ -44,13 +61,13 @@ struct Node {
   bool realTime = false, paused = false, started = false;
   ObjectId target;
   bool hasTarget = false;
-  std::function<void()> capture;  // reads start values when the tween starts
   std::function<void(float)> apply;
   std::function<void()> onStart, onUpdate, onComplete, onKill;
   bool isSequence = false;
   std::vector<Item> items;
   float lastItemAt = 0;
   Shake shake;
+  Value value;
 };
 
 // Tweens live in the engine's generation-checked slots, like objects and
@@ -81,6 +98,46 @@ void Call(uint32_t i, uint32_t gen, Node& n, std::function<Sig> Node::*member, A
 template <class Sig, class... Args>
 void Call(uint32_t i, std::function<Sig> Node::*member, Args... args) {
   Call(i, Gen(i), At(i), member, args...);
+}
+
+// The start value, read when the tween starts. The getter is moved out while
+// it runs, as a callback is in Call.
+template <class T>
+void CaptureValue(uint32_t i, uint32_t gen, Accessors<T>& a) {
+  std::function<T()> get = std::move(a.get);
+  a.get = nullptr;
+  const T start = get ? get() : T{};
+  if (Node* now = Get(i, gen))
+    if (auto* b = std::get_if<Accessors<T>>(&now->value)) {
+      b->start = start;
+      if (!b->get) b->get = std::move(get);
+    }
+}
+void CaptureValue(uint32_t i, uint32_t gen, Node& n) {
+  Value& v = n.value;
+  if (auto* f = std::get_if<Accessors<float>>(&v)) return CaptureValue(i, gen, *f);
+  if (auto* v2 = std::get_if<Accessors<Vector2>>(&v)) return CaptureValue(i, gen, *v2);
+  if (auto* v3 = std::get_if<Accessors<Vector3>>(&v)) return CaptureValue(i, gen, *v3);
+  if (auto* c = std::get_if<Accessors<Color>>(&v)) return CaptureValue(i, gen, *c);
+  if (auto* r = std::get_if<Rotation>(&v)) r->start = r->transform->rotation();
+}
+
+template <class T>
+void ApplyValue(uint32_t i, uint32_t gen, Accessors<T>& a, float e) {
+  const T value = a.start + (a.end - a.start) * e;
+  std::function<void(T)> set = std::move(a.set);
+  a.set = nullptr;
+  if (set) set(value);
+  if (Node* now = Get(i, gen))
+    if (auto* b = std::get_if<Accessors<T>>(&now->value); b && !b->set) b->set = std::move(set);
+}
+void ApplyValue(uint32_t i, uint32_t gen, Node& n, float e) {
+  Value& v = n.value;
+  if (auto* f = std::get_if<Accessors<float>>(&v)) return ApplyValue(i, gen, *f, e);
+  if (auto* v2 = std::get_if<Accessors<Vector2>>(&v)) return ApplyValue(i, gen, *v2, e);
+  if (auto* v3 = std::get_if<Accessors<Vector3>>(&v)) return ApplyValue(i, gen, *v3, e);
+  if (auto* c = std::get_if<Accessors<Color>>(&v)) return ApplyValue(i, gen, *c, e);
+  if (auto* r = std::get_if<Rotation>(&v)) r->transform->set_rotation(Quaternion::SlerpUnclamped(r->start, r->end, e));
 }
 
 }  // namespace
@@ -153,7 +210,7 @@ bool GotoTime(uint32_t i, float time) {
   if (!n->started) {
     n->started = true;
     if (n->shake.active) n->shake.origin = n->shake.transform->localPosition();
-    Call(i, gen, *n, &Node::capture);
+    CaptureValue(i, gen, *n);
     if (!(n = Get(i, gen))) return true;
     Call(i, gen, *n, &Node::onStart);
     if (!(n = Get(i, gen))) return true;
@@ -206,6 +263,8 @@ void Render(uint32_t i, uint32_t gen, Node* n, float loopTime, int cycle) {
     if (n->loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0f - t;
     float eased = n->useCurve ? n->curve.Evaluate(t) : Evaluate(n->ease, t);
     if (n->shake.active) ApplyShake(n->shake, eased);
+    ApplyValue(i, gen, *n, eased);
+    if (!(n = Get(i, gen))) return;
     Call(i, gen, *n, &Node::apply, eased);
   }
   if (Node* now = Get(i, gen)) Call(i, gen, *now, &Node::onUpdate);
@@ -234,9 +293,7 @@ TweenRef MakeValueTween(std::function<T()> get, std::function<void(T)> set, T en
   uint32_t i = Allocate();
   Node& n = At(i);
   n.duration = duration;
-  auto start = std::make_shared<T>();
-  n.capture = [get, start] { *start = get(); };
-  n.apply = [set, start, end](float e) { set(*start + (end - *start) * e); };
+  n.value = Accessors<T>{std::move(get), std::move(set), T{}, end};
   return TweenAccess::Make(i, Gen(i));
 }
 
@@ -389,13 +446,10 @@ TweenRef Scale(Transform* t, Vector3 end, float d) {
   return To([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, end, d).SetTarget(t);
 }
 TweenRef Rotate(Transform* t, Vector3 endEuler, float d) {
-  auto start = std::make_shared<Quaternion>();
-  Quaternion end = Quaternion::Euler(endEuler);
   uint32_t i = Allocate();
   Node& n = At(i);
   n.duration = d;
-  n.capture = [t, start] { *start = t->rotation(); };
-  n.apply = [t, start, end](float e) { t->set_rotation(Quaternion::SlerpUnclamped(*start, end, e)); };
+  if (t) n.value = Rotation{t, Quaternion::identity(), Quaternion::Euler(endEuler)};
   return TweenAccess::Make(i, Gen(i)).SetTarget(t);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/core/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -148,6 +151,74 @@ TEST_F(RoutineTest, TweensEaseCompleteLoopAndDieWithTheirTarget) {
   Application::Frame();
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(delayed);
+}
+
+// Every value kind reads its start when its delay is over, not when it is
+// made, and lands halfway at half time on a linear ease.
+TEST_F(RoutineTest, ValueTweensOfEveryKindStartFromTheValueAtTheirStart) {
+  auto* go = World::Get().CreateGameObject("Tweened");
+  Transform* t = go->transform();
+  float f = 0;
+  Vector2 v2;
+  Vector3 v3;
+  Color c = Color::clear();
+  struct Case {
+    const char* name;
+    std::function<TweenRef()> make;
+    std::function<void()> moveAway;  // the value changes during the delay
+    std::function<bool()> halfway;
+  } cases[] = {
+      {"float", [&] { return Tweens::To([&] { return f; }, [&](float x) { f = x; }, 10.0f, 0.2f); },
+       [&] { f = 2; }, [&] { return std::abs(f - 6) < 1e-4f; }},
+      {"Vector2", [&] { return Tweens::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(4, 0), 0.2f); },
+       [&] { v2 = {2, 2}; }, [&] { return (v2 - Vector2(3, 1)).magnitude() < 1e-4f; }},
+      {"Vector3", [&] { return Tweens::LocalMove(t, {0, 4, 0}, 0.2f); }, [&] { t->set_localPosition({0, 2, 2}); },
+       [&] { return (t->localPosition() - Vector3(0, 3, 1)).magnitude() < 1e-4f; }},
+      {"Color",
+       [&] { return Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color(1, 1, 1, 1), 0.2f); },
+       [&] { c = Color(0, 0, 0, 1); }, [&] { return std::abs(c.r - 0.5f) < 1e-4f && std::abs(c.a - 1) < 1e-4f; }},
+      {"rotation", [&] { return Tweens::Rotate(t, {0, 90, 0}, 0.2f); },
+       [&] { t->set_rotation(Quaternion::Euler(0, 30, 0)); },
+       [&] {
+         return Vector3::Angle(t->rotation() * Vector3::forward(), Quaternion::Euler(0, 60, 0) * Vector3::forward()) <
+                0.05f;
+       }},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    t->set_localPosition({});
+    t->set_rotation(Quaternion::identity());
+    TweenRef tween = k.make().SetEase(Ease::Linear).SetDelay(0.1f);
+    k.moveAway();
+    for (int i = 0; i < 6; ++i) Application::Frame();  // 0.1 s of delay, then 0.1 s of its 0.2
+    EXPECT_TRUE(k.halfway());
+    EXPECT_TRUE(tween.IsActive());
+    tween.Kill();
+  }
+}
+
+// A setter may end its own tween and start others (slots grow and are
+// reused under it): the tween stops cleanly and the new ones run.
+TEST_F(RoutineTest, AValueTweensSetterMayEndItAndStartOthers) {
+  float v = 0, other = 0;
+  int calls = 0;
+  TweenRef self;
+  self = Tweens::To([&] { return v; },
+                    [&](float x) {
+                      v = x;
+                      ++calls;
+                      self.Kill();
+                      for (int k = 0; k < 20; ++k)
+                        Tweens::To([&] { return other; }, [&](float y) { other = y; }, 1.0f, 0.1f);
+                    },
+                    1.0f, 1.0f);
+  Application::Frame();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(self.IsActive());
+  for (int i = 0; i < 5; ++i) Application::Frame();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(other, 1.0f);
+  EXPECT_EQ(Tweens::Count(), 0u);
 }
 
 TEST_F(RoutineTest, ShakeReturnsExactlyToItsOrigin) {

@@ -19,6 +19,9 @@ class Application {
   static void Pause(bool paused);  // application sent to background / back
   static void Quit();              // OnApplicationQuit to everyone, then stop
   static bool quitRequested() { return _quit; }
+  // Fixed steps start afresh from the next frame: the steps fall on the
+  // frames the same way whatever ran before (a level loading mid-session).
+  static void RestartFixedSteps() { _fixedAccumulator = 0; }
   static void Reset();  // tests: fresh time, routines, tweens and world
 
  private:

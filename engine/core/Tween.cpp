@@ -68,6 +68,7 @@ struct Node {
   float lastItemAt = 0;
   Shake shake;
   Value value;
+  uint64_t madeInTick = 0;  // the Tick that was running when it was made (0: none)
 };
 
 // Tweens live in the engine's generation-checked slots, like objects and
@@ -151,7 +152,26 @@ struct TweenAccess {
 
 namespace {
 
-uint32_t Allocate() { return P().Add().first; }
+// Which Tick is running. A tween made during a Tick (by another's end, say)
+// first moves in the next one, wherever its slot lies: by slot order alone a
+// freed slot before the running one would make it wait and one after would
+// not, so the frame it started in hung on which tweens had come and gone
+// earlier in the session, and a resumed run drifted a frame from the
+// uninterrupted one.
+uint64_t& TickSerial() {
+  static uint64_t serial = 0;
+  return serial;
+}
+bool& InTick() {
+  static bool inTick = false;
+  return inTick;
+}
+
+uint32_t Allocate() {
+  const uint32_t i = P().Add().first;
+  At(i).madeInTick = InTick() ? TickSerial() : 0;
+  return i;
+}
 
 void Release(uint32_t i, uint32_t gen) {
   if (!Get(i, gen)) return;
@@ -487,10 +507,12 @@ TweenRef Sequence() {
 }
 
 void Tick(float dt, float unscaledDt) {
-  const uint32_t count = static_cast<uint32_t>(P().Capacity());  // tweens made during this tick start next tick
+  const uint32_t count = static_cast<uint32_t>(P().Capacity());
+  const uint64_t serial = ++TickSerial();
+  InTick() = true;
   for (uint32_t i = 0; i < count; ++i) {
     Node* n = P().At(i);
-    if (!n || n->nested || n->paused) continue;
+    if (!n || n->nested || n->paused || n->madeInTick == serial) continue;
     if (TargetGone(*n)) {
       Release(i);
       continue;
@@ -505,6 +527,7 @@ void Tick(float dt, float unscaledDt) {
     const uint32_t gen = Gen(i);
     if (GotoTime(i, n->elapsed + step) && Get(i, gen)) Finish(i);
   }
+  InTick() = false;
 }
 
 int Kill(Object* target, bool complete) {

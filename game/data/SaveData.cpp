@@ -64,6 +64,8 @@ void SaveStagePauseData::Set(const StagePauseSource& s) {
   RandomSeed = s.randomSeed;
   RandomCount = s.randomCount;
   PlayerRandomCount = s.playerRandomCount;
+  Kills = s.kills;
+  FloorsCleared = s.floorsCleared;
 
   // Ascending by the unsigned pattern of the value, as the enumeration walk of
   // the game orders them (negative markers last).

@@ -28,6 +28,8 @@ struct StagePauseSource {
   uint64_t randomSeed = 0;  // the shared generator's seed and count (0 without one)
   uint32_t randomCount = 0;
   uint32_t playerRandomCount = 0;            // the skill lottery generator's count (0 without one)
+  int kills = 0;                             // enemies down on the floors the snapshot counts as played
+  int floorsCleared = 0;                     // floors cleared so far
   std::function<int(SkillType)> skillLevel;  // the heroine's level of a skill
   int modelHair = 0;
   int modelTop = 0;
@@ -55,13 +57,18 @@ struct SaveStagePauseData : SaveDataBase {
   uint64_t RandomSeed = 0;
   uint32_t RandomCount = 0;
   uint32_t PlayerRandomCount = 0;
+  // The run's tallies, so a resumed run reports the whole run; saves made
+  // before they were kept read as 0.
+  int32_t Kills = 0;
+  int32_t FloorsCleared = 0;
 
   void Serialize(engine::Archive& ar) {
     ar("Chapter", Chapter)("Area", Area)("Floor", Floor)("Money", Money)("SkillTypes", SkillTypes)(
         "SkillLevels", SkillLevels)("ModelHair", ModelHair)("ModelTop", ModelTop)("ModelBottom", ModelBottom)(
         "ModelGun", ModelGun)("Exp", Exp)("Hp", Hp)("Time", Time)("Damage", Damage)("HealNum", HealNum)(
         "SkillResetNum", SkillResetNum)("RandomSeed", RandomSeed)("RandomCount", RandomCount)("PlayerRandomCount",
-                                                                                              PlayerRandomCount);
+                                                                                              PlayerRandomCount)(
+        "Kills", Kills)("FloorsCleared", FloorsCleared);
   }
 
   bool IsPaused() const { return Chapter != -1; }

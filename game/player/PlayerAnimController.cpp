@@ -32,6 +32,17 @@ void PlayerAnimController::Play(States state, bool isCrossFade) {
   if (isCrossFade) animator->CrossFade(TriggerName(state), CROSS_FADE_TIME);
 }
 
+void PlayerAnimController::Restart(States state) {
+  engine::Animator* animator = _animator.get();
+  _current = state;
+  _animState = state;
+  _normalizedTime = 0;
+  if (!animator) return;
+  for (size_t i = 1; i < TRIGGER_NAMES.size(); ++i) animator->SetBool(TRIGGER_NAMES[i], false);
+  animator->SetBool(TriggerName(state), true);
+  animator->Play(TriggerName(state), 0, 0);
+}
+
 void PlayerAnimController::UpdateState() {
   engine::Animator* animator = _animator.get();
   if (!animator) return;

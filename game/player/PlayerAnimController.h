@@ -22,6 +22,8 @@ class PlayerAnimController {
   // None and the state already requested are ignored, so callers may ask
   // every frame.
   void Play(States state, bool isCrossFade);
+  // Jumps to `state` at its start: every other state's flag cleared, no blend.
+  void Restart(States state);
   // Reads layer 0 of the animator into AnimState and NormalizedTime.
   void UpdateState();
   float GetSpeed() const;

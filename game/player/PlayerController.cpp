@@ -147,6 +147,13 @@ void PlayerController::SetPositionTransform(engine::Transform* node) {
   }
 }
 
+void PlayerController::PrepareFloorStart(engine::Transform* start) {
+  if (start) transform()->set_rotation(start->rotation());
+  velocity = {};
+  _multiShotFlags.fill(false);
+  RestartIdle();
+}
+
 void PlayerController::ResetStageStartTime() {
   if (_playerParams) _playerParams->ResetStageStartTime();
 }

@@ -74,6 +74,11 @@ class PlayerController : public PlayerControllerBase, public IHPHolder, public I
   bool IsInitialized() const { return _initialized; }
   // Puts her at the node's position and lets her walk the floor's mesh.
   void SetPositionTransform(engine::Transform* node);
+  // A floor begins: she stands idle, facing as `start` faces, with nothing
+  // of the floor before carried over (its last step, the attack cycle it
+  // was in), so a run resumed on this floor plays it as the uninterrupted
+  // run does.
+  void PrepareFloorStart(engine::Transform* start);
   void ResetStageStartTime();
   // Restores a suspended run (skills, counters, experience, hit points,
   // dress) from the save document's snapshot; nothing when none is marked.

@@ -27,6 +27,10 @@ float PlayerControllerBase::BulletDuration() const {
 
 void PlayerControllerBase::PlayIdle(bool crossFade) { PlayMotionPreset(IDLE_PRESET, crossFade); }
 
+void PlayerControllerBase::RestartIdle() {
+  if (_animController) _animController->Restart(PlayerAnimController::States::Idle);
+}
+
 void PlayerControllerBase::PlayMotionPreset(const std::string& presetName, bool crossFade) {
   MasterDataManager* m = MasterDataManager::Instance();
   const MasterPlayerMotionPresetEntity* row = m ? m->playerMotionPreset.Get(presetName) : nullptr;

@@ -41,6 +41,8 @@ class PlayerControllerBase : public engine::Behaviour {
   virtual float BulletDuration() const;
 
   void PlayIdle(bool crossFade);
+  // Idle from its first frame, with no blend from what played before.
+  void RestartIdle();
   // A name without a row in the motion preset table does nothing.
   void PlayMotionPreset(const std::string& presetName, bool crossFade);
   void PlayAnim(PlayerAnimController::States state, bool crossFade);

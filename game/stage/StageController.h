@@ -164,8 +164,9 @@ class StageController : public MonoSingleton<StageController> {
   void ApplySaveGameClear();
 
  // --- the run's record, for summaries and tests ---
-  // Seeds the heal carrier's draw (the one draw outside the seeded
-  // generators); unseeded when empty. Set from --seed before the run.
+  // With a value, the heal carrier's draw (the one draw outside the run's
+  // generators) is seeded on every floor from the run's seed and the floor
+  // number; unseeded when empty. Set from --seed before the run.
   static void SetCarrierSeed(std::optional<int64_t> seed);
   // The enemy chosen to carry the floor's heal, or null.
   EnemyBase* HealCarrier() const { return _healCarrier; }
@@ -202,6 +203,8 @@ class StageController : public MonoSingleton<StageController> {
   void Change(State next);
   void OnFloorCleared();
   void ChooseHealDrop();
+  // A debug line of where the run's generators stand (floor start, clear).
+  void LogDraws(const char* when) const;
   void PlayFloorMusic();
   bool IsPlayEndingStory() const;
   bool StoryShouldPlay(int32_t storyId) const;

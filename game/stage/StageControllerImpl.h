@@ -41,12 +41,14 @@ struct StageController::Impl {
 };
 
 // The heal carrier's draw: the platform's own generator, or under --seed one
-// seeded from it so that a headless run repeats exactly.
+// seeded on each floor from the run's seed and the floor number, so that a
+// headless run, and a run resumed from its snapshot, repeat exactly.
 class CarrierRandom {
  public:
+  // Seeded draws from now on when `seed` holds a value; unseeded otherwise.
   static void Seed(std::optional<int64_t> seed);
-  // A number in [0, 1].
-  static float Value();
+  // A number in [0, 1] for the floor's carrier.
+  static float Value(uint64_t runSeed, int32_t floor);
 };
 
 }  // namespace pomra

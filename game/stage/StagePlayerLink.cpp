@@ -26,6 +26,7 @@ uint32_t StagePlayerLink::GetRandomCount(const PlayerController* p) { return p->
 void StagePlayerLink::SetPositionTransform(PlayerController* p, engine::Transform* node) {
   p->SetPositionTransform(node);
 }
+void StagePlayerLink::PrepareFloorStart(PlayerController* p, engine::Transform* start) { p->PrepareFloorStart(start); }
 void StagePlayerLink::ResetStageStartTime(PlayerController* p) { p->ResetStageStartTime(); }
 void StagePlayerLink::SetHpBarPosDefault(PlayerController* p) { p->SetHpBarPosDefault(); }
 void StagePlayerLink::SetHpBarPosClear(PlayerController* p) { p->SetHpBarPosClear(); }

@@ -32,6 +32,7 @@ struct StagePlayerLink {
   static void SetRandParam(PlayerController* p, uint64_t seed, uint32_t counter);
   static uint32_t GetRandomCount(const PlayerController* p);
   static void SetPositionTransform(PlayerController* p, engine::Transform* node);
+  static void PrepareFloorStart(PlayerController* p, engine::Transform* start);
   static void ResetStageStartTime(PlayerController* p);
   static void SetHpBarPosDefault(PlayerController* p);
   static void SetHpBarPosClear(PlayerController* p);

@@ -1,6 +1,8 @@
 // What a floor and an area pay: the heal drop, the floor gold, the clear
 // rank and its record.
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/SaveDataManager.h"
@@ -25,8 +27,7 @@ const char* RankName(ClearRank r) {
 }
 
 struct CarrierState {
-  std::optional<int64_t> seed;
-  std::unique_ptr<PomraRandom> seeded;
+  bool seeded = false;
   std::mt19937 platform{std::random_device{}()};
 };
 
@@ -37,21 +38,18 @@ CarrierState& Carrier() {
 
 }  // namespace
 
-void CarrierRandom::Seed(std::optional<int64_t> seed) {
-  CarrierState& s = Carrier();
-  s.seed = seed;
-  // Its own stream, apart from the run's generators, so it can never shift
-  // their draws.
-  if (seed)
-    s.seeded = std::make_unique<PomraRandom>(static_cast<uint64_t>(*seed) ^ 0x9E3779B97F4A7C15ull, 0);
-  else
-    s.seeded.reset();
-}
+void CarrierRandom::Seed(std::optional<int64_t> seed) { Carrier().seeded = seed.has_value(); }
 
-float CarrierRandom::Value() {
+float CarrierRandom::Value(uint64_t runSeed, int32_t floor) {
   CarrierState& s = Carrier();
-  if (s.seeded) return s.seeded->RangeFloat(0.0f, 1.0f);
-  return std::uniform_real_distribution<float>(0.0f, 1.0f)(s.platform);
+  if (!s.seeded) return std::uniform_real_distribution<float>(0.0f, 1.0f)(s.platform);
+  // Worked out afresh on every floor from what the snapshot keeps (the run's
+  // seed) and the floor: a run resumed on a floor picks the carrier the
+  // uninterrupted run picked there. Apart from the run's generators, so it
+  // never shifts their draws.
+  const uint64_t mixed = (runSeed ^ 0x9E3779B97F4A7C15ull) + static_cast<uint64_t>(floor) * 0xBF58476D1CE4E5B9ull;
+  PomraRandom floorRandom(mixed, 0);
+  return floorRandom.RangeFloat(0.0f, 1.0f);
 }
 
 void StageController::SetCarrierSeed(std::optional<int64_t> seed) { CarrierRandom::Seed(seed); }
@@ -77,11 +75,25 @@ void StageController::ChooseHealDrop() {
   std::vector<int32_t> priorities;
   priorities.reserve(_enemys.size());
   for (EnemyBase* e : _enemys) priorities.push_back(StageEnemyLink::HealDropPriority(e));
-  const int chosen = ChooseHealCarrier(priorities, CarrierRandom::Value());
+  const PomraRandom* run = PomraRandom::GetInstance();
+  const int chosen = ChooseHealCarrier(priorities, CarrierRandom::Value(run ? run->Seed() : 0, _floorNum));
   if (chosen < 0) return;
   _healCarrier = _enemys[static_cast<size_t>(chosen)];
   StageEnemyLink::SetHealValue(_healCarrier, _currentMasterStage->healValue);
   _impl->record.healCarrierFloors.push_back(_floorNum);
+}
+
+void StageController::LogDraws(const char* when) const {
+  // For comparing runs (a resumed one against the uninterrupted one): where
+  // the run's generators stand at the floor's turning points.
+  const PomraRandom* r = PomraRandom::GetInstance();
+  const PlayerController* p = GetPlayerController();
+  const auto carrier = std::find(_enemys.begin(), _enemys.end(), _healCarrier);
+  const long carrierIndex = _healCarrier ? static_cast<long>(carrier - _enemys.begin()) : -1;
+  engine::Log::Debug("[stagecontroller] floor " + std::to_string(_floorNum) + " " + when + ": draws " +
+                     std::to_string(r ? r->Count() : 0) + ", lottery draws " +
+                     std::to_string(p ? StagePlayerLink::GetRandomCount(p) : 0) + ", heal carrier " +
+                     std::to_string(carrierIndex));
 }
 
 ClearRank StageController::GetClearRank() const {

@@ -1,5 +1,6 @@
 // The run's state routines: start-up, floor change, play, game over, clear.
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
@@ -100,6 +101,8 @@ engine::Routine StageController::InitializeRoutine() {
     seed = pause.RandomSeed;
     globalCount = pause.RandomCount;
     playerCount = pause.PlayerRandomCount;
+    _killsBefore = pause.Kills;
+    _floorsCleared = pause.FloorsCleared;
   }
   PomraRandom::Initialize(seed, globalCount);
   if (player) StagePlayerLink::SetRandParam(player, seed, playerCount);
@@ -182,6 +185,7 @@ engine::Routine StageController::StageChangeRoutine() {
     }
   }
   ChooseHealDrop();
+  LogDraws("start");
   PoseAll();
 
   if (_currentMasterStage && _currentMasterStage->chapterId == 0 && _currentMasterStage->floor == 1) {
@@ -246,11 +250,15 @@ engine::Routine StageController::LoadFloorRoutine() {
   SetTargetMarker(nullptr);
   if (PlayerController* player = GetPlayerController()) {
     StagePlayerLink::SetPositionTransform(player, loaded->PlayerStartPos());
+    StagePlayerLink::PrepareFloorStart(player, loaded->PlayerStartPos());
     StagePlayerLink::ResetStageStartTime(player);
     StagePlayerLink::SetHpBarPosDefault(player);
   } else if (engine::Transform* t = PlayerTransform()) {
     t->set_position(loaded->PlayerStartPos()->position());
   }
+  // Nothing of the floors before may shape this one: a run resumed here
+  // has not played them. The physics steps fall on the frames afresh.
+  engine::Application::RestartFixedSteps();
   if (GoalObject* goal = loaded->Goal()) goal->Init();
   if (StageUI::HasInstance()) {
     StageUI::Instance()->SetStageNum(_floorNum);
@@ -304,6 +312,7 @@ engine::Routine StageController::PlayingRoutine() {
 }
 
 void StageController::OnFloorCleared() {
+  LogDraws("cleared");
   if (StageCameraController* cam = CameraContrller()) cam->PlayCearAnim(false);
   for (EnemyBase* e : _enemys) StageEnemyLink::CollectMoney(e);
   PlayerController* player = GetPlayerController();
@@ -416,6 +425,10 @@ void StageController::WritePauseData() {
     // here on; otherwise it replays this floor from its start.
     source.randomCount = _isGoalStage ? r->Count() : _impl->floorStartRandomCount;
   }
+  // Like the draws: with the goal open the next floor starts from this
+  // floor's kills; otherwise this floor is played again from its start.
+  source.kills = _isGoalStage ? Kills() : _killsBefore;
+  source.floorsCleared = _floorsCleared;
   if (PlayerController* p = GetPlayerController()) StagePlayerLink::FillPauseSource(p, source);
   if (!source.skillLevel) source.skillLevel = [](SkillType) { return 0; };
   SaveDataManager::Data().StagePause.Set(source);

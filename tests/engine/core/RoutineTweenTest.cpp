@@ -221,6 +221,26 @@ TEST_F(RoutineTest, AValueTweensSetterMayEndItAndStartOthers) {
   EXPECT_EQ(Tweens::Count(), 0u);
 }
 
+// A tween started from another's end first moves in the next frame, also
+// when a slot freed earlier lies further on in the list: which slots are
+// free depends on what tweens came and went before, and a run resumed
+// mid-session must play the frames the uninterrupted one played.
+TEST_F(RoutineTest, ATweenStartedByAnEndFirstMovesInTheNextFrame) {
+  float idle = 0, a = 0, b = 0;
+  auto set = [](float& v) { return [&v](float x) { v = x; }; };
+  auto first = Tweens::To([&] { return a; }, set(a), 1.0f, 0.02f);
+  Tweens::To([&] { return idle; }, set(idle), 1.0f, 10.0f).Kill();  // a free slot after the first
+  TweenRef second;
+  first.OnComplete([&] { second = Tweens::To([&] { return b; }, set(b), 1.0f, 0.1f).SetEase(Ease::Linear); });
+
+  Application::Frame();  // the first ends and makes the second
+  EXPECT_EQ(a, 1.0f);
+  EXPECT_TRUE(second.IsActive());
+  EXPECT_EQ(b, 0.0f);
+  Application::Frame();
+  EXPECT_NEAR(b, 1.0f / 3, 1e-3);
+}
+
 TEST_F(RoutineTest, ShakeReturnsExactlyToItsOrigin) {
   auto* go = World::Get().CreateGameObject("Cam");
   go->transform()->set_localPosition({1, 2, 3});

@@ -19,7 +19,7 @@ const char* const FIRST_START_JSON =
     R"({"StageClear":{"ChapterAreaDatas":[]},)"
     R"("StagePause":{"Chapter":-1,"Area":0,"Floor":0,"Money":0,"SkillTypes":[],"SkillLevels":[],"ModelHair":0,)"
     R"("ModelTop":0,"ModelBottom":0,"ModelGun":0,"Exp":0,"Hp":0,"Time":0.0,"Damage":0,"HealNum":0,)"
-    R"("SkillResetNum":0,"RandomSeed":0,"RandomCount":0,"PlayerRandomCount":0},)"
+    R"("SkillResetNum":0,"RandomSeed":0,"RandomCount":0,"PlayerRandomCount":0,"Kills":0,"FloorsCleared":0},)"
     R"("User":{"Gold":0,"Bgm":true,"Story":false,"HighQuality":false,"LastChapter":-1,"LastModelHair":-1,)"
     R"("LastModelTop":-1,"LastModelBottom":-1,"GetTalentIndexList":[],"GetTalentTypeList":[],"OpenChapterList":[],)"
     R"("ReadStoryList":[],"TutorialTalent":false,"TutorialCombo":false,"ExitAdCounter":0}})";
@@ -64,6 +64,8 @@ TEST_F(SaveStoreTest, RoundTripKeepsEveryMember) {
   data.StagePause.Time = 81.25f;
   data.StagePause.RandomSeed = 0x123456789ABCull;
   data.StagePause.RandomCount = 4000000000u;
+  data.StagePause.Kills = 17;
+  data.StagePause.FloorsCleared = 2;
   data.User.Gold = 1234;
   data.User.Bgm = false;
   data.User.GetTalentIndexList = {3, 5};
@@ -85,6 +87,15 @@ TEST_F(SaveStoreTest, MembersOfOtherVersionsAreIgnoredAndAbsentOnesDefault) {
   EXPECT_EQ(data.User.Gold, 50);
   EXPECT_TRUE(data.User.Bgm);
   EXPECT_EQ(data.StagePause.Chapter, -1);
+  EXPECT_TRUE(Backups().empty());
+
+  // A snapshot from before the run's tallies were kept still resumes.
+  prefs().SetString(SaveDataStore::SAVE_KEY, R"({"StagePause": {"Chapter": 1, "Area": 1, "Floor": 3, "RandomCount": 89}})");
+  data = SaveDataStore::Load(prefs());
+  EXPECT_TRUE(data.StagePause.IsPaused());
+  EXPECT_EQ(data.StagePause.RandomCount, 89u);
+  EXPECT_EQ(data.StagePause.Kills, 0);
+  EXPECT_EQ(data.StagePause.FloorsCleared, 0);
   EXPECT_TRUE(Backups().empty());
 }
 
@@ -174,6 +185,8 @@ StagePauseSource RunningStage() {
   s.randomSeed = 77;
   s.randomCount = 140;
   s.playerRandomCount = 40;
+  s.kills = 11;
+  s.floorsCleared = 3;
   s.skillLevel = [](SkillType t) {
     switch (t) {
       case SkillType::AvoidanceUp:
@@ -203,6 +216,8 @@ TEST(SaveStagePauseDataTest, SetWritesTheSnapshotInSkillOrder) {
   EXPECT_EQ(pause.Time, 95.5f);
   EXPECT_EQ(pause.RandomCount, 140u);
   EXPECT_EQ(pause.PlayerRandomCount, 40u);
+  EXPECT_EQ(pause.Kills, 11);
+  EXPECT_EQ(pause.FloorsCleared, 3);
   EXPECT_EQ(pause.SkillTypes,
             (std::vector<SkillType>{SkillType::AttackBoostBig, SkillType::AvoidanceUp, SkillType::None}));
   EXPECT_EQ(pause.SkillLevels, (std::vector<int32_t>{2, 1, 5}));

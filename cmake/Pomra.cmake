@@ -38,7 +38,9 @@ endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  # Without this sloppiness ccache declines every file built with a
+  # precompiled header (cmake/PrecompiledHeaders.cmake) and compiles it anew.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
 endif()
 
 # No fused multiply-add contraction: the same run must give the same floats
@@ -48,6 +50,8 @@ add_compile_options(-ffp-contract=off)
 function(pomra_warnings target)
   target_compile_options(${target} PRIVATE ${POMRA_WARNINGS})
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
 
 # pomra_library(NAME [PUBLIC deps...] [PRIVATE deps...])
 # A static library made of every .cpp below the calling folder.
@@ -65,6 +69,7 @@ function(pomra_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   pomra_warnings(${name})
+  pomra_use_pch(${name} std)
 endfunction()
 
 # pomra_test(NAME deps...)
@@ -79,6 +84,7 @@ function(pomra_test name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   pomra_warnings(${name})
+  pomra_use_pch(${name} test)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     # Two properties of one value each: a list here would not survive the
@@ -99,6 +105,7 @@ function(pomra_bench name)
                                         benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   pomra_warnings(${name})
+  pomra_use_pch(${name} std)
 endfunction()
 
 # Adds every immediate subfolder of the calling folder that has a CMakeLists.txt,

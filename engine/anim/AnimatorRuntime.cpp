@@ -101,6 +101,14 @@ AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorController> contr
       for (const BlendChildDef& c : s.blendTree.children) addClip(c.clip);
     }
   }
+  // An interrupted transition freezes the mix reached so far. Its room is
+  // made now: the first interruption comes at any time in play, long after
+  // a scene has settled, and must not allocate then.
+  for (LayerRuntime& rt : _layers) {
+    rt.frozenBones.resize(_boneNames.size());
+    rt.frozenShapes.resize(_shapeNames.size());
+    rt.frozenShapeSet.resize(_shapeNames.size());
+  }
   EvaluatePose();
 }
 

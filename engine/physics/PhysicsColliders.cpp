@@ -207,6 +207,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDef& def) {
   Impl& w = *impl_;
   if (!w.Validate(def)) return {};
   const auto [slot, generation] = w.colliders.Add();
+  w.ReserveEventRoom();
   ColliderRec& c = *w.colliders.At(slot);
   c.def = def;
   c.position = def.position;

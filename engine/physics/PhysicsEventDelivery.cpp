@@ -3,6 +3,8 @@
 // again by id before use, so nothing freed is touched and objects destroyed
 // this frame hear nothing more.
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -66,7 +68,11 @@ void PhysicsSystem::DeliverSide(const PhysicsEvent& e, ColliderId self, Collider
 
 void PhysicsSystem::DeliverEvents() {
   // A copy: callbacks may run queries, create colliders or clear the world.
-  _events = _world->Events();
+  // It keeps the world list's room (made as colliders come): copied as it
+  // stood, every step busier than any before allocated for exactly its count.
+  const std::vector<PhysicsEvent>& events = _world->Events();
+  if (_events.capacity() < events.capacity()) _events.reserve(std::max(events.capacity(), 2 * _events.capacity()));
+  _events.assign(events.begin(), events.end());
   ++_delivering;
   for (const PhysicsEvent& e : _events) {
     if (e.type == PhysicsEventType::CollisionStay) continue;

@@ -40,6 +40,19 @@ PhysicsEvent MakeEvent(PhysicsEventType type, const Touch& t) {
 
 }  // namespace
 
+void PhysicsWorld::Impl::ReserveEventRoom() {
+  // Lists that only double when a step outgrows them still allocate at the
+  // first step busier than any before, however deep into play that comes.
+  // Two touching pairs per collider (each an Enter and a Stay at most) is
+  // more than a crowded floor reaches, and is made while the floor is built.
+  const size_t pairs = 2 * colliders.Count();
+  if (touches.capacity() >= pairs) return;
+  const size_t room = std::max(pairs, 2 * touches.capacity());
+  touches.reserve(room);
+  touchesScratch.reserve(room);
+  events.reserve(2 * room);
+}
+
 void PhysicsWorld::Impl::GatherEvents() {
   // Last step's list is this step's storage: a steady step allocates nothing.
   std::vector<Touch>& now = touchesScratch;

@@ -143,6 +143,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   // Stepping.
   void ClampFastMotion(uint32_t bodySlot, const btVector3& from);
   void GatherEvents();
+  // Called as a collider is made: room for the pairs and events of the
+  // busiest step to come.
+  void ReserveEventRoom();
 
   // Queries.
   std::optional<physics_detail::QueryHit> RayClosest(const btVector3& from, const btVector3& to, uint32_t mask,

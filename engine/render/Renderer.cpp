@@ -248,6 +248,22 @@ void Renderer::SubmitTriangles(std::span<const DynamicVertex> vertices, Material
   s.batches.push_back(b);
 }
 
+namespace {
+// A camera whose whole picture a later camera of the same target clears away
+// shows nothing: a viewer camera left without its render texture, say, would
+// otherwise shade the world into the screen only to have it wiped.
+bool ClearedLater(const RendererState& s, const std::vector<const CameraDef*>& order, size_t i) {
+  for (size_t k = i + 1; k < order.size(); ++k) {
+    const CameraDef& c = *order[k];
+    const ViewportRect& v = c.viewport;
+    if (s.Target(c.target) == s.Target(order[i]->target) && c.clear == ClearMode::ColorAndDepth && v.x <= 0 && v.y <= 0 &&
+        v.x + v.width >= 1 && v.y + v.height >= 1)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 void Renderer::RenderCameras(std::span<const CameraDef> cameras) {
   std::vector<const CameraDef*>& order = s_->cameraOrder;
   order.clear();
@@ -255,7 +271,8 @@ void Renderer::RenderCameras(std::span<const CameraDef> cameras) {
   // Insertion sort: stable like std::stable_sort, without its scratch buffer; cameras are few.
   for (size_t i = 1; i < order.size(); ++i)
     for (size_t k = i; k > 0 && order[k]->depth < order[k - 1]->depth; --k) std::swap(order[k], order[k - 1]);
-  for (const CameraDef* c : order) RenderCamera(*c);
+  for (size_t i = 0; i < order.size(); ++i)
+    if (!ClearedLater(*s_, order, i)) RenderCamera(*order[i]);
 }
 
 }  // namespace engine

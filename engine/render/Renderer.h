@@ -116,7 +116,9 @@ class Renderer {
                        int renderQueue = -1);
 
   void RenderCamera(const CameraDef& camera);
-  void RenderCameras(std::span<const CameraDef> cameras);  // in ascending depth, stable
+  // In ascending depth, stable; a camera whose target a later one clears
+  // whole (colour and depth, the full viewport) is not drawn at all.
+  void RenderCameras(std::span<const CameraDef> cameras);
 
   // --- UI pass: drawn in order, batched while texture and clip stay the same.
   void SubmitSprite(const SpriteDef& sprite);

@@ -109,5 +109,45 @@ TEST_F(ShaderAndWindow, AFrameWithEveryKindOfItemLeavesNoGlError) {
   r->DestroyRenderTarget(rt);
 }
 
+TEST_F(ShaderAndWindow, ACameraWhosePictureALaterOneClearsIsNotDrawn) {
+  MeshHandle sphere = r->CreateMesh(SphereMesh(1));
+  MaterialHandle m = r->CreateMaterial(Flat(Color::white()));
+  RenderTargetHandle rt = r->CreateRenderTarget(64, 64);
+  struct Case {
+    const char* name;
+    ClearMode laterClear;
+    ViewportRect laterViewport;
+    bool laterOnOtherTarget;
+    int cameras;  // drawn
+  };
+  const Case cases[] = {
+      {"cleared whole", ClearMode::ColorAndDepth, {}, false, 1},
+      {"later clears depth only", ClearMode::DepthOnly, {}, false, 2},
+      {"later clears nothing", ClearMode::Nothing, {}, false, 2},
+      {"later covers a part", ClearMode::ColorAndDepth, {0, 0, 1, 0.5f}, false, 2},
+      {"later draws elsewhere", ClearMode::ColorAndDepth, {}, true, 2},
+  };
+  for (const Case& c : cases) {
+    r->BeginFrame();
+    r->Submit({sphere, m, Matrix4x4::identity()});
+    CameraDef cams[2] = {FrontCamera(), FrontCamera()};
+    cams[0].depth = -1;
+    cams[0].clearColor = Color::red();
+    cams[1].clear = c.laterClear;
+    cams[1].viewport = c.laterViewport;
+    if (c.laterOnOtherTarget) cams[1].target = rt;
+    r->RenderCameras(cams);
+    EXPECT_EQ(r->Stats().cameras, c.cameras) << c.name;
+    EXPECT_EQ(r->Stats().drawCalls, c.cameras) << c.name;
+  }
+  // The screen named by its handle is the same target as the empty handle.
+  r->BeginFrame();
+  CameraDef cams[2] = {FrontCamera(), FrontCamera()};
+  cams[0].target = r->ScreenTarget();
+  r->RenderCameras(cams);
+  EXPECT_EQ(r->Stats().cameras, 1);
+  r->DestroyRenderTarget(rt);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -41,6 +41,8 @@ struct MaterialDef {
   BlendMode blend = BlendMode::Opaque;
   CullMode cull = CullMode::Back;
   bool depthWrite = true;  // ignored (off) for blended materials
+
+  bool operator==(const MaterialDef&) const = default;
 };
 
 // Names understood by SetFloat / SetColor. Any other name is stored and can be

@@ -23,6 +23,21 @@ void MeshRenderer::SetMesh(const std::string& modelPath, int meshIndex) {
   _instance.reset();
 }
 
+void MeshRenderer::SetAsset(std::shared_ptr<const ModelAsset> asset, int meshIndex, std::shared_ptr<Material> material) {
+  _model = asset ? asset->path : std::string();
+  _primitive.clear();
+  _mesh = meshIndex;
+  if (asset && (meshIndex < 0 || meshIndex >= static_cast<int>(asset->data->meshes.size()))) {
+    Log::Error("MeshRenderer on '" + (gameObject() ? name() : std::string("?")) + "': model '" + asset->path +
+               "' has no mesh " + std::to_string(meshIndex));
+    asset.reset();
+  }
+  _asset = std::move(asset);
+  _shared = std::move(material);
+  _instance.reset();
+  _resolved = true;
+}
+
 void MeshRenderer::Resolve() const {
   if (_resolved) return;
   _resolved = true;

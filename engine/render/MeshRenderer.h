@@ -25,6 +25,9 @@ class MeshRenderer : public Behaviour {
   }
 
   void SetMesh(const std::string& modelPath, int meshIndex);
+  // Draws mesh `meshIndex` of a model made at run time (merged static
+  // geometry) with `material`, instead of one loaded by path.
+  void SetAsset(std::shared_ptr<const ModelAsset> asset, int meshIndex, std::shared_ptr<Material> material);
   const std::string& modelPath() const { return _model; }
   int meshIndex() const { return _mesh; }
   // The model and mesh data; null when the model cannot be loaded.

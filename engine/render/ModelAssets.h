@@ -8,6 +8,7 @@
 
 #include "engine/model/ModelData.h"
 #include "engine/render/MaterialInstance.h"
+#include "engine/render/RenderHandles.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ struct ModelAsset {
   std::vector<std::shared_ptr<Material>> materials;  // ModelData::materials order
   std::shared_ptr<Material> fallbackMaterial;        // for meshes without one
   std::shared_ptr<Material> MaterialOf(int meshIndex) const;
+
+  // The render system's GPU copies of the meshes, made when first drawn and
+  // kept here so a draw reaches its mesh without a look-up by path; they
+  // belong to the renderer of `gpuEpoch` only.
+  mutable std::vector<MeshHandle> gpuMeshes;
+  mutable uint64_t gpuEpoch = 0;
 };
 
 class ModelAssets {

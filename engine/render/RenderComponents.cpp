@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelTemplates.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterRenderComponents() {
   ComponentTypes::Register<Camera>();
   ComponentTypes::Register<Light>();
   ComponentTypes::Register<BlobShadow>();
+  ComponentTypes::Register<StaticBatch>();
   RegisterModelTemplates();
   // Faces follow the Animator above them (blend-shape clips); shapes no clip
   // drives keep the weights game code set.

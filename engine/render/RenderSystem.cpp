@@ -101,7 +101,6 @@ void RenderSystem::Stop() {
 
 void RenderSystem::ForgetGpu() {
   // Handles die with the renderer; materials and render textures notice by the epoch.
-  _meshes.clear();
   _textures.clear();
   _fxMaterials.clear();
 }
@@ -226,15 +225,26 @@ void RenderSystem::Submit(const RenderFrame& f) {
 }
 
 MeshHandle RenderSystem::MeshFor(const ModelAsset& asset, int mesh) {
-  auto& handles = _meshes[asset.path];
-  if (handles.empty()) {
+  if (asset.gpuEpoch != _epoch) {
+    // First drawn by this renderer (handles of an earlier one are dead).
+    asset.gpuMeshes.clear();
     for (const MeshData& m : asset.data->meshes) {
       std::string err;
-      handles.push_back(_renderer->CreateMesh(m, &err));
+      asset.gpuMeshes.push_back(_renderer->CreateMesh(m, &err));
       if (!err.empty()) Log::Error("RenderSystem: model '" + asset.path + "': " + err);
     }
+    asset.gpuEpoch = _epoch;
   }
-  return mesh >= 0 && mesh < static_cast<int>(handles.size()) ? handles[mesh] : MeshHandle{};
+  return mesh >= 0 && mesh < static_cast<int>(asset.gpuMeshes.size()) ? asset.gpuMeshes[mesh] : MeshHandle{};
+}
+
+void RenderSystem::ReleaseMeshes(const ModelAsset& asset) {
+  if (_renderer && asset.gpuEpoch == _epoch) {
+    _window->MakeCurrent();
+    for (MeshHandle h : asset.gpuMeshes) _renderer->DestroyMesh(h);
+  }
+  asset.gpuMeshes.clear();
+  asset.gpuEpoch = 0;
 }
 
 TextureHandle RenderSystem::TextureFor(const std::string& path) {

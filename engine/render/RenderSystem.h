@@ -78,6 +78,8 @@ class RenderSystem : public WorldSystem {
   void RenderFrameNow();
   // The frame counter F3 shows in a window.
   FrameCounter& frameCounter() { return _counter; }
+  // Frees the GPU copies of a model made at run time, once nothing draws it.
+  void ReleaseMeshes(const ModelAsset& asset);
   // Path of the last screenshot written, empty when none.
   const std::string& lastScreenshot() const { return _lastScreenshot; }
 
@@ -101,7 +103,6 @@ class RenderSystem : public WorldSystem {
   std::vector<std::function<void(Renderer&)>> _uiPasses;
   std::function<void(const void*)> _onEvent;
   RenderFrame _frame;
-  std::map<std::string, std::vector<MeshHandle>> _meshes;  // by model resource path
   std::map<std::string, TextureHandle> _textures;          // by texture resource path
   struct FxMaterialEntry {
     FxMaterial settings;

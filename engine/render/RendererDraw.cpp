@@ -245,13 +245,19 @@ class CameraPass {
     glBindTexture(GL_TEXTURE_2D, tex);
     detail::ApplyBlend(mat.blend, mat.depthWrite);
     detail::ApplyCull(mat.cull);
+    // A mirroring transform turns the winding over: its front faces are the other way round.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    if (mirrored) glFrontFace(GL_CW);
     glBindVertexArray(mesh->vao);
     glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     Count(mesh->indexCount / 3);
     if (mat.lineWidth > 0.0f && mat.lineColor.a > 0.0f) {
       // Inverted hull: the mesh pushed out along its normals, only its inside faces drawn.
       const detail::MeshUniforms* o = UseMeshProgram(Outline);
-      if (!o) return;
+      if (!o) {
+        if (mirrored) glFrontFace(GL_CCW);
+        return;
+      }
       setSurface(*o);
       detail::ApplyCull(CullMode::Front);
       glUniform1f(o->outline, mat.lineWidth);
@@ -259,6 +265,7 @@ class CameraPass {
       glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
       Count(mesh->indexCount / 3);
     }
+    if (mirrored) glFrontFace(GL_CCW);
   }
 
   void DrawVertices(const MaterialDef& mat) {

@@ -300,9 +300,10 @@ Json TerrainScene(const FloorFile& f) {
   root["name"] = "TerrainObject";
   root["components"] = Json::array({{{"type", "TerrainObject"}, {"_goal", "#Goal"}}});
   root["children"] = Json::array({
-      {{"name", "Tiles"}, {"children", tiles}},
+      // Nothing below these moves: merged into a few meshes, they draw in a handful of calls.
+      {{"name", "Tiles"}, {"components", Json::array({{{"type", "StaticBatch"}}})}, {"children", tiles}},
       {{"name", "Colliders"}, {"children", colliders}},
-      {{"name", "Scenery"}, {"children", scenery}},
+      {{"name", "Scenery"}, {"components", Json::array({{{"type", "StaticBatch"}}})}, {"children", scenery}},
       {{"name", "Goal"}, {"template", "Prefabs/Stage/GoalObject"}, {"position", Vec(f.CellX(f.goalCol), 0, f.CellZ(f.goalRow))}},
   });
   Json scene;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fx/TrailRendererComponent.h"
 #include "game/frame/GameDefine.h"
 #include "game/frame/PomraRandom.h"
 #include "game/frame/Utils.h"
@@ -48,7 +49,8 @@ ElementType PlayerBullet::VisualKey(ElementTypes elements) {
 
 void PlayerBullet::Serialize(engine::Archive& ar) {
   Bullet::Serialize(ar);
-  ar("_homingCurve", _homingCurve)("_objTable", _objTable);
+  ar("_homingCurve", _homingCurve)("_objTable", _objTable)("_trailColorTable", _trailColorTable)(
+      "_elementTrailWidth", _elementTrailWidth);
 }
 
 void PlayerBullet::Initialize() {
@@ -59,6 +61,15 @@ void PlayerBullet::Initialize() {
   }
   // Room for every enemy of a floor, so hits never grow the list.
   _hitEnemys.reserve(64);
+  if (engine::GameObject* trail = _trailEffect.get()) _trail = trail->GetComponent<engine::TrailRenderer>();
+  if (_trail) {
+    _trailColors.fill(_trail->material().color);
+    _plainTrailWidth = _trail->startWidth();
+    for (const auto& entry : _trailColorTable.GetList()) {
+      auto i = static_cast<size_t>(entry.Key);
+      if (i < _trailColors.size() && entry.Key != ElementType::None) _trailColors[i] = entry.Value;
+    }
+  }
 }
 
 void PlayerBullet::OnPop() {
@@ -81,6 +92,10 @@ void PlayerBullet::OnSetParam() {
   for (size_t i = 0; i < _bulletObjDic.size(); ++i)
     if (GameObject* obj = _bulletObjDic[i].get()) obj->SetActive(i == static_cast<size_t>(key));
   _breakEffectType = key;
+  if (_trail) {
+    _trail->material().color = _trailColors[static_cast<size_t>(key)];
+    _trail->set_startWidth(key == ElementType::None ? _plainTrailWidth : _elementTrailWidth);
+  }
 }
 
 void PlayerBullet::BulletUpdate(float dt) {

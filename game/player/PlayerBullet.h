@@ -11,6 +11,10 @@
 #include "game/data/TableBase.h"
 #include "game/player/Bullet.h"
 
+namespace engine {
+class TrailRenderer;
+}
+
 namespace pomra {
 
 class PlayerParams;
@@ -32,6 +36,10 @@ class PlayerBullet : public Bullet {
   // The visual of each element; ElementType::Max is the all-element one.
   struct ObjEntry : KeyAndValue<ElementType, engine::Ref<engine::GameObject>> {};
   using Table = TableBase<ElementType, engine::Ref<engine::GameObject>, ObjEntry>;
+  // The trail colour of each element's shot; an element not listed keeps the
+  // plain shot's.
+  struct TrailColorEntry : KeyAndValue<ElementType, engine::Color> {};
+  using TrailColorTable = TableBase<ElementType, engine::Color, TrailColorEntry>;
 
   void Serialize(engine::Archive& ar) override;
   void Initialize() override;
@@ -48,6 +56,7 @@ class PlayerBullet : public Bullet {
   static ElementType VisualKey(ElementTypes elements);
 
   ElementType BreakEffectType() const { return _breakEffectType; }
+  const engine::TrailRenderer* Trail() const { return _trail; }
   int BounceEnemyCount() const { return _bounceEnemyCount; }
   int BounceWallCount() const { return _bounceWallCount; }
 
@@ -77,6 +86,11 @@ class PlayerBullet : public Bullet {
 
   engine::AnimationCurve _homingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
   Table _objTable;
+  // A phone shows a shot a few pixels wide: an element shot's trail takes its
+  // element's colour and this width at the gun, so fire, ice, thunder and air
+  // read apart in flight. Only the look changes; the hit sphere stays.
+  TrailColorTable _trailColorTable;
+  float _elementTrailWidth = 0.3f;
   std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(ElementType::Max) + 1> _bulletObjDic{};
   int _bounceEnemyCount = 0;
   int _bounceWallCount = 0;
@@ -85,6 +99,10 @@ class PlayerBullet : public Bullet {
   std::vector<EnemyBase*> _hitEnemys;
   engine::Ref<engine::GameObject> _prevHitWall;
   ElementType _breakEffectType = ElementType::None;
+  engine::TrailRenderer* _trail = nullptr;  // cached from _trailEffect
+  // By ElementType, filled from the table when the bullet is made.
+  std::array<engine::Color, static_cast<size_t>(ElementType::Max) + 1> _trailColors{};
+  float _plainTrailWidth = 0;
 };
 
 }  // namespace pomra

@@ -36,26 +36,30 @@ MeshData PlayerShot(int element) {
       b.Paint(Hex(0xE8342A));
       Rod(b, {0, 0, -0.05f}, {0, 0.02f, -0.3f}, 0.1f, 0.0f, 8);
       break;
-    case 2:  // ice: a faceted crystal
-      b.Paint(Hex(0xA8E8FF));
+    case 2:  // ice: a faceted crystal, blue enough to tell from a plain shot over snow or sand
+      b.Paint(Hex(0x4FB4FF));
       b.Place({}, Quaternion::identity(), {0.09f, 0.09f, 0.2f});
       b.Icosphere(1.0f, 0, true);
       b.Paint(Hex(0xFFFFFF));
       Ellipsoid(b, {0, 0.03f, 0.02f}, {0.04f, 0.04f, 0.08f}, 6, 4);
       break;
-    case 3:  // thunder: a bolt lying flat around a spark
+    case 3:  // thunder: a bolt lying flat around a spark, with an amber edge for bright floors
+      b.Paint(Hex(0xFFB020));
+      b.Place({0, -0.02f, 0}, Quaternion::Euler(90, 0, 0), {1.25f, 1.25f, 1.0f});
+      b.Extrude(BoltOutline(0.36f), 0.04f);
       b.Paint(Hex(0xFFE83A));
       b.Place({}, Quaternion::Euler(90, 0, 0));
       b.Extrude(BoltOutline(0.36f), 0.05f);
       b.Paint(Hex(0xFFFFFF));
       Ellipsoid(b, {}, {0.06f, 0.06f, 0.06f}, 8, 5);
       break;
-    default:  // air: a spinning ring of wind round a core
-      b.Paint(Hex(0xB8FFD0));
+    default:  // air: a spinning ring of wind round a core, deep green to stand out on grass
+      b.Paint(Hex(0x2FC890));
       b.Place({}, Quaternion::Euler(90, 0, 0));
-      b.Torus(0.11f, 0.03f, 14, 5);
+      b.Torus(0.11f, 0.035f, 14, 5);
+      b.Paint(Hex(0x8AF0C8));
       b.Place({0, 0, -0.08f}, Quaternion::Euler(90, 0, 0), {0.7f, 0.7f, 0.7f});
-      b.Torus(0.11f, 0.025f, 12, 4);
+      b.Torus(0.11f, 0.03f, 12, 4);
       b.Paint(Hex(0xFFFFFF));
       Ellipsoid(b, {}, {0.06f, 0.06f, 0.06f}, 8, 5);
       break;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "engine/fx/TrailRendererComponent.h"
+#include "engine/physics/ShapeColliders.h"
 #include "game/player/PlayerBulletPool.h"
 #include "tests/game/player/WeaponFixture.h"
 
@@ -206,6 +209,41 @@ TEST_F(PlayerBulletTest, HomingBulletsTurnToTheirTarget) {
   Shoot(100, Bullet::Direction::Forward);
   Steps(30);
   EXPECT_TRUE(other->hits.empty());
+}
+
+// At a phone's size a shot is a few pixels: each element's trail has its own
+// colour and is wider than a plain shot's, and the hit sphere never changes.
+TEST_F(PlayerBulletTest, EachElementsShotDrawsItsOwnTrailOverTheSameHitSphere) {
+  auto look = [&](ElementType e) {
+    elems = {e, ElementType::None, ElementType::None, ElementType::None};
+    PlayerBullet* b = Shoot(100, Bullet::Direction::Forward);
+    EXPECT_NE(b, nullptr);
+    const engine::TrailRenderer* trail = b ? b->Trail() : nullptr;
+    EXPECT_NE(trail, nullptr);
+    auto* sphere = b ? b->gameObject()->GetComponent<engine::SphereCollider>() : nullptr;
+    EXPECT_NE(sphere, nullptr);
+    struct Look {
+      engine::Color colour;
+      float width = 0, radius = 0;
+    } l;
+    if (trail) l.colour = trail->material().color, l.width = trail->startWidth();
+    if (sphere) l.radius = sphere->radius();
+    return l;
+  };
+  const auto plain = look(ElementType::None);
+  std::vector<engine::Color> seen = {plain.colour};
+  for (ElementType e : {ElementType::Fire, ElementType::Ice, ElementType::Thunder, ElementType::Air}) {
+    SCOPED_TRACE(static_cast<int>(e));
+    const auto shot = look(e);
+    EXPECT_GT(shot.width, plain.width);
+    EXPECT_EQ(shot.radius, plain.radius);
+    for (const engine::Color& other : seen) EXPECT_NE(shot.colour, other);
+    seen.push_back(shot.colour);
+  }
+  // A bullet lent again as a plain shot is plain again.
+  const auto again = look(ElementType::None);
+  EXPECT_EQ(again.colour, plain.colour);
+  EXPECT_EQ(again.width, plain.width);
 }
 
 TEST(PlayerBulletRules, DamageRules) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
 #include "engine/fx/FxSystem.h"
 #include "engine/input/Input.h"
@@ -41,6 +42,9 @@ bool SetupEngine(const SetupOptions& o) {
   rc.screenshotEvery = o.screenshotEvery;
   rc.pictureWidth = o.pictureWidth;
   rc.pictureHeight = o.pictureHeight;
+  // A cache beside the save: the next start loads the shaders instead of compiling them.
+  if (const std::string& save = engine::Preferences::Get().folder(); !save.empty())
+    rc.programCacheDir = save + "/cache/programs";
   std::string error;
   if (!engine::RenderSystem::Start(rc, &error)) {
     // A window was asked for (no --headless): running on without one would

@@ -55,7 +55,7 @@ bool RenderSystem::Start(const RenderConfig& config, std::string* error) {
   wd.offscreen = config.offscreen;
   wd.targetFps = config.offscreen ? 0 : config.targetFps;
   rs._window = Window::Create(wd, &err);
-  if (rs._window) rs._renderer = Renderer::Create(&err);
+  if (rs._window) rs._renderer = Renderer::Create(&err, config.programCacheDir);
   if (!rs._renderer) {
     rs._window.reset();
     rs._config.headless = true;

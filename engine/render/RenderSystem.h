@@ -43,6 +43,9 @@ struct RenderConfig {
   int screenshotEvery = 1;    // frames between screenshots
   std::string windowTitle = "pomra";
   int targetFps = 30;  // frame pacing of a visible window; 0 = none
+  // Where compiled shader programs are kept between starts (the save folder's
+  // cache); empty = nowhere, every start compiles them.
+  std::string programCacheDir;
   // Draw every frame at this size whatever resolution the game asks for
   // (benchmarks, screenshots at either phone size); 0 = follow engine::Screen.
   int pictureWidth = 0;

@@ -27,6 +27,7 @@ Renderer::Renderer() : s_(std::make_unique<RendererState>()) {}
 
 Renderer::~Renderer() {
   RendererState& s = *s_;
+  s.programCache.WritePending(s.programCache.pending());  // a start that ends at once still helps the next
   if (s.frameFence) glDeleteSync(s.frameFence);
   s.meshes.ForEach([](GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
@@ -44,7 +45,7 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &s.streamVao);
 }
 
-std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
+std::unique_ptr<Renderer> Renderer::Create(std::string* error, const std::string& programCacheFolder) {
   if (epoxy_gl_version() < 30) {
     if (error) *error = "render: no current OpenGL context (create the Window first)";
     return nullptr;
@@ -52,11 +53,14 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   std::unique_ptr<Renderer> r(new Renderer());
   RendererState& s = *r->s_;
   s.flavor = epoxy_is_desktop_gl() ? detail::GlslFlavor::Desktop330 : detail::GlslFlavor::Es300;
+  s.programCache.Open(programCacheFolder);
   s.meshPrograms.SetFlavor(s.flavor);
+  s.meshPrograms.SetCache(&s.programCache);
   // The plainest lit variant proves the sources compile on this driver; the
   // others follow when a draw first needs them.
   if (!s.meshPrograms.Get(detail::MeshVariant::Lit, error)) return nullptr;
-  s.dynamicProgram = detail::BuildProgram("dynamic", detail::kDynamicVertex, detail::kDynamicFragment, s.flavor, error);
+  s.dynamicProgram = detail::BuildProgram("dynamic", detail::kDynamicVertex, detail::kDynamicFragment, s.flavor, error,
+                                         &s.programCache);
   if (!s.dynamicProgram) return nullptr;
 
   const GLuint dp = s.dynamicProgram;
@@ -124,6 +128,8 @@ void Renderer::BeginFrame() {
     glDeleteSync(s.frameFence);
     s.frameFence = nullptr;
   }
+  // Binaries of programs compiled lately go to disk one a frame, not all in the frame that compiled them.
+  if (s.programCache.pending() > 0) s.programCache.WritePending(1);
   s.stats = {};
   s.pointLights.clear();
   s.draws.clear();

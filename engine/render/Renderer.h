@@ -56,8 +56,10 @@ struct TextureDef {
 class Renderer {
  public:
   // Needs the window's GL context current. Null and a message on failure
-  // (shader compile errors name the shader and stage).
-  static std::unique_ptr<Renderer> Create(std::string* error = nullptr);
+  // (shader compile errors name the shader and stage). With a folder, the
+  // driver's binaries of compiled shader programs are kept there and loaded
+  // at the next start instead of compiling (where the driver offers them).
+  static std::unique_ptr<Renderer> Create(std::string* error = nullptr, const std::string& programCacheFolder = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

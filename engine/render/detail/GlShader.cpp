@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/detail/ProgramCache.h"
 
 namespace engine::detail {
 
@@ -36,14 +37,30 @@ GLuint Compile(GLenum stage, const std::string& source, const char* name, std::s
 }
 }  // namespace
 
-GLuint BuildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
-                    GlslFlavor flavor, std::string* error) {
+namespace {
+void LogBuilt(const char* name, const char* how, std::chrono::steady_clock::time_point started) {
   // Start-up time goes to shader compiles: --verbose lists each program and its cost.
+  char line[160];
+  std::snprintf(line, sizeof line, "render: program '%s' %s in %.1f ms", name, how,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+  Log::Debug(line);
+}
+}  // namespace
+
+GLuint BuildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
+                    GlslFlavor flavor, std::string* error, ProgramCache* cache) {
   const auto started = std::chrono::steady_clock::now();
   const std::string header = ShaderHeader(flavor);
-  GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexSource, name, error);
+  const std::string vertex = header + vertexSource, fragment = header + fragmentSource;
+  if (cache) {
+    if (GLuint kept = cache->Load(vertex, fragment)) {
+      LogBuilt(name, "loaded", started);
+      return kept;
+    }
+  }
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name, error);
   if (!vs) return 0;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragmentSource, name, error);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name, error);
   if (!fs) {
     glDeleteShader(vs);
     return 0;
@@ -51,6 +68,7 @@ GLuint BuildProgram(const char* name, const std::string& vertexSource, const std
   GLuint p = glCreateProgram();
   glAttachShader(p, vs);
   glAttachShader(p, fs);
+  if (cache) cache->Prepare(p);
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -65,10 +83,8 @@ GLuint BuildProgram(const char* name, const std::string& vertexSource, const std
     glDeleteProgram(p);
     return 0;
   }
-  char line[160];
-  std::snprintf(line, sizeof line, "render: program '%s' built in %.1f ms", name,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-  Log::Debug(line);
+  if (cache) cache->Keep(p, vertex, fragment);
+  LogBuilt(name, "compiled", started);
   return p;
 }
 

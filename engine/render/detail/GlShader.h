@@ -8,11 +8,15 @@
 
 namespace engine::detail {
 
+class ProgramCache;
+
 enum class GlslFlavor { Desktop330, Es300 };
 
 std::string ShaderHeader(GlslFlavor flavor);
 // 0 and a message naming `name` and the stage on a compile or link error.
+// With a cache, a program kept from an earlier start is loaded instead of
+// compiled, and a newly compiled one is kept.
 GLuint BuildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
-                    GlslFlavor flavor, std::string* error);
+                    GlslFlavor flavor, std::string* error, ProgramCache* cache = nullptr);
 
 }  // namespace engine::detail

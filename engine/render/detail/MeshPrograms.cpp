@@ -43,7 +43,7 @@ const MeshProgram* MeshPrograms::Get(unsigned variant, std::string* error) {
     const size_t from = at + 8;
     name += " " + defines.substr(from, defines.find('\n', from) - from);
   }
-  p.id = BuildProgram(name.c_str(), defines + kMeshVertex, defines + kMeshFragment, flavor_, error);
+  p.id = BuildProgram(name.c_str(), defines + kMeshVertex, defines + kMeshFragment, flavor_, error, cache_);
   if (!p.id) {
     p.failed = true;
     return nullptr;

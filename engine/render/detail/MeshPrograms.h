@@ -48,6 +48,7 @@ class MeshPrograms {
  public:
   ~MeshPrograms();
   void SetFlavor(GlslFlavor flavor) { flavor_ = flavor; }
+  void SetCache(ProgramCache* cache) { cache_ = cache; }
   // The program of `variant`, built when first asked for; null (and the
   // message in `error`) when it does not compile.
   const MeshProgram* Get(unsigned variant, std::string* error = nullptr);
@@ -56,6 +57,7 @@ class MeshPrograms {
 
  private:
   GlslFlavor flavor_ = GlslFlavor::Desktop330;
+  ProgramCache* cache_ = nullptr;
   std::array<MeshProgram, MeshVariant::Count> programs_{};
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/SlotPool.h"
 #include "engine/render/detail/GlShader.h"
 #include "engine/render/detail/MeshPrograms.h"
+#include "engine/render/detail/ProgramCache.h"
 
 namespace engine {
 
@@ -87,6 +88,7 @@ struct CameraEntry {
 
 struct RendererState {
   detail::GlslFlavor flavor = detail::GlslFlavor::Desktop330;
+  detail::ProgramCache programCache;  // before the programs: they may be kept as they go
   detail::MeshPrograms meshPrograms;
   GLuint dynamicProgram = 0;
   GLuint bonesUbo = 0;

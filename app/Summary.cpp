@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunHash.h"
 #include "engine/core/Json.h"
 #include "engine/core/World.h"
 #include "game/autopilot/Autopilot.h"
@@ -72,9 +73,10 @@ std::string MakeSummary(int64_t frames) {
 }
 
 std::string MakeStateHash() {
+  uint64_t h = GameStateHash(engine::World::Get().StateHash());
+  if (const StageRunSummary& run = CurrentStageRunSummary(); run.started) h = MixHeroineIntoHash(h, run);
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx",
-                static_cast<unsigned long long>(GameStateHash(engine::World::Get().StateHash())));
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
   return hex;
 }
 

@@ -455,6 +455,9 @@ ModelData BuildKind(const Kind& k) {
     MaterialData ghost = ToonMaterial("ghost");
     ghost.transparent = true;
     ghost.baseColor = Color(1, 1, 1, 0.75f);
+    // No ink line: its hull is drawn after the body and shows through a
+    // see-through body whole, turning the pale ghost into a black blot.
+    ghost.lineWidth = 0.0f;
     m.AddMesh("body", std::move(mesh), m.AddMaterial(ghost));
   } else {
     m.AddMesh("body", std::move(mesh));

@@ -130,6 +130,16 @@ TEST(GeneratedModels, EnemiesUseTheEnemyRigAndDifferInColour) {
   EXPECT_GE(kinds, 12);
 }
 
+// An ink line is the body's hull drawn after it; behind a see-through body it
+// shows through whole, and the pale ghosts played as black blots.
+TEST(GeneratedModels, NothingSeeThroughHasAnInkLine) {
+  for (const auto& m : All())
+    for (const MaterialData& mat : m.model.materials) {
+      if (!mat.transparent) continue;
+      EXPECT_EQ(mat.lineWidth, 0.0f) << m.path << " material " << mat.name;
+    }
+}
+
 // At rest every bone's world matrix times its inverse bind matrix is the identity,
 // so an unposed skinned mesh draws exactly where it was built.
 TEST(GeneratedModels, InverseBindMatricesUndoTheRestPose) {

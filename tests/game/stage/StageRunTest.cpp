@@ -450,12 +450,14 @@ TEST_F(StageRunTest, LeavingBeforeTheTutorialIsClearedGoesToTheTitle) {
 TEST_F(StageRunTest, TheCheckpointSnapshotNamesItsFloorAndAResumeRepeatsTheDraws) {
   engine::Application::Frame();
   uint32_t uninterruptedCount = 0;
+  int32_t uninterruptedCleared = -1;
   SaveStagePauseData snapshot;
   Start(std::make_shared<StageSceneInfo>(0, 1, 1));
   RunUntilLeft(20, [&](StageController* s) {
     if (StageController::Floor() == 3 && s->CurrentState() == StageController::State::Playing && !snapshot.IsPaused()) {
       snapshot = Save().StagePause;
       uninterruptedCount = PomraRandom::GetInstance()->Count();
+      uninterruptedCleared = s->FloorsCleared();
     }
   });
   ASSERT_TRUE(snapshot.IsPaused());
@@ -467,12 +469,20 @@ TEST_F(StageRunTest, TheCheckpointSnapshotNamesItsFloorAndAResumeRepeatsTheDraws
   RunSeconds(1.0);
   Save().StagePause = snapshot;
   uint32_t resumedCount = 0;
+  int32_t resumedCleared = -1;
   Start(std::make_shared<StageSceneInfo>(snapshot));
   RunUntilLeft(20, [&](StageController* s) {
-    if (StageController::Floor() == 3 && s->CurrentState() == StageController::State::Playing && resumedCount == 0)
+    if (StageController::Floor() == 3 && s->CurrentState() == StageController::State::Playing && resumedCount == 0) {
       resumedCount = PomraRandom::GetInstance()->Count();
+      resumedCleared = s->FloorsCleared();
+    }
   });
   EXPECT_EQ(resumedCount, uninterruptedCount);
+  // The run's tallies go on from the snapshot, not from nothing: floors 1
+  // and 2 before it, and floor 3, empty, cleared on arrival.
+  EXPECT_EQ(snapshot.FloorsCleared, 2);
+  EXPECT_EQ(uninterruptedCleared, 3);
+  EXPECT_EQ(resumedCleared, uninterruptedCleared);
 }
 
 TEST_F(StageRunTest, AFloorWithoutAStageRowEndsTheRunAtHomeWithOneError) {

@@ -13,6 +13,14 @@ elseif(POMRA_WERROR)
   list(APPEND POMRA_WARNINGS -Werror)
 endif()
 
+# CI reads no variables in a debugger: line tables keep its backtraces and
+# save a fifth of a debug build's compile time (.ci/run turns this on).
+option(POMRA_DEBUG_LINES_ONLY "Debug builds carry line tables only" OFF)
+if(POMRA_DEBUG_LINES_ONLY)
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+  set(CMAKE_C_FLAGS_DEBUG "-g1")
+endif()
+
 # Address + undefined-behaviour sanitizer build: -DCMAKE_BUILD_TYPE=Asan
 # With clang it also carries the fuzzer's coverage hooks, so the same build
 # runs the test suite and the fuzz targets (tests/fuzz).
@@ -23,11 +31,26 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # difference across sections"); the rest of the undefined-behaviour set stays.
   set(POMRA_SANITIZE "${POMRA_SANITIZE} -fno-sanitize=function -fsanitize=fuzzer-no-link")
 endif()
-set(CMAKE_CXX_FLAGS_ASAN "-O1 -g ${POMRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all"
+# A sanitizer report needs function names and lines only, not variables:
+# line tables alone make its files a good part quicker to compile.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(POMRA_ASAN_DEBUG_INFO -gline-tables-only)
+else()
+  set(POMRA_ASAN_DEBUG_INFO -g1)
+endif()
+set(CMAKE_CXX_FLAGS_ASAN "-O1 ${POMRA_ASAN_DEBUG_INFO} ${POMRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all"
     CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_ASAN "${CMAKE_CXX_FLAGS_ASAN}" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
 set(CMAKE_SHARED_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
+
+# The tests' own files (fixtures, tables of cases, assertions) are compiled
+# unoptimised under the sanitizers: optimising them took half the sanitizer
+# build's time, while the code under test keeps -O1 and all its checks.
+set(POMRA_TEST_COMPILE_OPTIONS)
+if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+  set(POMRA_TEST_COMPILE_OPTIONS -O0)
+endif()
 
 # libFuzzer executables: clang's sanitizer build only.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_BUILD_TYPE STREQUAL "Asan")
@@ -52,6 +75,7 @@ function(pomra_warnings target)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/BorrowedArt.cmake)
 
 # pomra_library(NAME [PUBLIC deps...] [PRIVATE deps...])
 # A static library made of every .cpp below the calling folder.
@@ -84,6 +108,7 @@ function(pomra_test name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   pomra_warnings(${name})
+  target_compile_options(${name} PRIVATE ${POMRA_TEST_COMPILE_OPTIONS})
   pomra_use_pch(${name} test)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -10,6 +10,7 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/ui/Text.h"
 #include "game/autopilot/PilotInput.h"
+#include "game/autopilot/StagePilotBodies.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyBullet.h"
 #include "game/player/PlayerController.h"
@@ -167,9 +168,14 @@ void StagePilot::SeeThreats(StageController& stage, float dt) {
       if (s.enemy == enemy && dt > 0) v = {(p.x - s.position.x) / dt, 0, (p.z - s.position.z) / dt};
     // A knock-back jolt is not a charge.
     if (std::hypot(v.x, v.z) > 20.0f) v = {};
-    _seenNow.push_back({enemy, p});
-    const float size = std::fmax(1.0f, enemy->transform()->lossyScale().x);
-    _threats.push_back({p, v, BODY_RADIUS * size, BODY_KEEP_AWAY * size});
+    // How big it is drawn is measured the first time it is seen.
+    PilotBodyLook look;
+    bool known = false;
+    for (const Seen& s : _seen)
+      if (s.enemy == enemy) look = s.look, known = true;
+    if (!known) look = LookOf(enemy->gameObject());
+    _seenNow.push_back({enemy, p, look});
+    _threats.push_back(BodyThreat(p, v, enemy->transform()->forward(), look.height, IsWindingUp(look)));
   }
   _seen.swap(_seenNow);
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/autopilot/StagePilotBodies.h"
 #include "game/autopilot/StagePilotDodge.h"
 #include "game/frame/Enums.h"
 #include "game/stage/GoalObject.h"
@@ -30,8 +31,6 @@ class StageController;
 class StagePilot {
  public:
   static constexpr float GOAL_REACHED = 0.3f;    // metres to a path corner counted as reached
-  static constexpr float BODY_RADIUS = 1.6f;     // metres from a body's centre its touch or strike reaches
-  static constexpr float BODY_KEEP_AWAY = 3.2f;  // metres she would rather keep from a body
   static constexpr float BULLET_RADIUS = 0.9f;   // metres from a bullet's centre that still hit her
   static constexpr float LANDING_RADIUS = 1.4f;  // metres around an arced shot's landing spot
   static constexpr float STALL_TIME = 3.0f;      // seconds without a hit before she goes looking
@@ -61,6 +60,7 @@ class StagePilot {
   struct Seen {
     const EnemyBase* enemy;
     engine::Vector3 position;
+    PilotBodyLook look;
   };
   std::vector<Seen> _seen, _seenNow;
   int _seenFloor = -1;

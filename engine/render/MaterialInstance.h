@@ -57,6 +57,12 @@ class Material {
 
   // The GPU material for the running renderer, made or refreshed as needed.
   MaterialHandle Realize(Renderer& renderer, uint64_t epoch, TextureHandle texture);
+  // The texture the last Realize was given while nothing has changed since
+  // (for the renderer of `epoch`), so a draw need not find it by path again;
+  // empty otherwise.
+  TextureHandle RealizedTexture(uint64_t epoch) const {
+    return _gpuEpoch == epoch && _gpuVersion == _version ? _gpuTexture : TextureHandle{};
+  }
 
  private:
   void Touch() { ++_version; }

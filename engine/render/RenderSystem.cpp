@@ -270,7 +270,10 @@ TextureHandle RenderSystem::TextureOf(const Material& m) {
     m.renderTexture()->NoteShown(static_cast<float>(_renderer->ScreenWidth()), static_cast<float>(_renderer->ScreenHeight()));
     return _renderer->TargetTexture(m.renderTexture()->target());
   }
-  if (!m.texturePath().empty()) return TextureFor(m.texturePath());
+  if (!m.texturePath().empty()) {
+    const TextureHandle known = m.RealizedTexture(_epoch);
+    return known.valid() ? known : TextureFor(m.texturePath());
+  }
   return {};
 }
 

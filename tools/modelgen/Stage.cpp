@@ -223,12 +223,27 @@ MeshData LavaTile() {
   return b.Build();
 }
 
+// Drops the triangles lying wholly inside an opaque box of the same mesh:
+// nothing ever sees them, yet each costs its vertices twice a frame (the
+// surface and the outline hull, which pushes them further in).
+void DropInside(MeshData& m, Vector3 lo, Vector3 hi) {
+  auto inside = [&](uint32_t v) {
+    const Vector3 p = m.positions[v];
+    return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y && p.z > lo.z && p.z < hi.z;
+  };
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
+    if (!inside(m.indices[i]) || !inside(m.indices[i + 1]) || !inside(m.indices[i + 2]))
+      kept.insert(kept.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
+  m.indices = std::move(kept);
+}
+
 MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
   MeshBuilder b;
-  b.Paint(Hex(mortar));
-  BoxAt(b, {0, height * 0.5f, 0}, {1.0f, height, 1.0f});
+  // Bricks standing slightly proud of the core on every side. They come
+  // before the core so that the depth test spares shading the core behind
+  // them: only the mortar between them is drawn twice over.
   b.Paint(Hex(face));
-  // Bricks standing slightly proud of the core on every side.
   const int rows = std::max(1, static_cast<int>(height / 0.25f));
   const float rowHeight = height / static_cast<float>(rows);
   for (int r = 0; r < rows; ++r) {
@@ -243,9 +258,13 @@ MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
         BoxAt(b, q * Vector3(u, 0, 0.5f) + Vector3(0, y, 0), {w - 0.03f, rowHeight - 0.04f, 0.03f}, q);
       }
   }
-  b.Paint(Hex(face));
   BoxAt(b, {0, height + 0.02f, 0}, {0.98f, 0.04f, 0.98f});
-  return b.Build();
+  b.Paint(Hex(mortar));
+  BoxAt(b, {0, height * 0.5f, 0}, {1.0f, height, 1.0f});
+  MeshData m = b.Build();
+  // The bricks' backs, sunk in the core.
+  DropInside(m, {-0.5f, 0.0f, -0.5f}, {0.5f, height, 0.5f});
+  return m;
 }
 
 MeshData MovingWall() {

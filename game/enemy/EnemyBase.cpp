@@ -198,9 +198,8 @@ void EnemyBase::OnFixedUpdate() {
 }
 
 bool EnemyBase::UpdateElements(float dt) {
-  auto fire = _elementDic.find(ElementType::Fire);
-  if (fire != _elementDic.end()) {
-    ElementInfo& burn = fire->second;
+  if (ElementInfo* fire = _elementDic.Find(ElementType::Fire)) {
+    ElementInfo& burn = *fire;
     burn.Timer -= dt;
     if (burn.Timer <= 0) {
       if (_firedEffect) _firedEffect->gameObject()->SetActive(false);
@@ -217,14 +216,14 @@ bool EnemyBase::UpdateElements(float dt) {
       }
     }
   }
-  for (ElementType e : _removeElementList) _elementDic.erase(e);
+  for (ElementType e : _removeElementList) _elementDic.Erase(e);
   _removeElementList.clear();
-  auto ice = _elementDic.find(ElementType::Ice);
-  if (ice != _elementDic.end() && ice->second.ElementalHp <= 0) {
+  ElementInfo* ice = _elementDic.Find(ElementType::Ice);
+  if (ice && ice->ElementalHp <= 0) {
     SetBodyVelocity(engine::Vector3::zero());
     SetNavSpeed(0);
-    ice->second.Timer -= dt;
-    if (ice->second.Timer <= 0) Unfreeze(ice->second);
+    ice->Timer -= dt;
+    if (ice->Timer <= 0) Unfreeze(*ice);
     return true;
   }
   return false;

@@ -37,7 +37,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/SoundDefine.h"
-#include "game/enemy/ElementInfo.h"
+#include "game/enemy/ElementStates.h"
 #include "game/frame/IHPHolder.h"
 #include "game/frame/IUpdateControl.h"
 #include "game/player/Bullet.h"
@@ -126,7 +126,7 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   const std::vector<MoneyObject*>& MoneyList() const { return _moneyList; }
   HealObject* GetHealObject() const { return _healObj; }
   // The lasting element states on this enemy (burn, ice resistance).
-  const std::map<ElementType, ElementInfo>& ElementDic() const { return _elementDic; }
+  const ElementStates& ElementDic() const { return _elementDic; }
   bool IsDamage() const { return _isDamage; }
   float StateTimer() const { return _timer; }
   float StateChangeTime() const { return _stateChangeTime; }
@@ -310,7 +310,7 @@ class EnemyBase : public engine::Behaviour, public IHPHolder, public IUpdateCont
   std::map<const engine::ParticleSystem*, EffectSystems> _effectSystems;
 
   std::vector<ElementType> _removeElementList;
-  std::map<ElementType, ElementInfo> _elementDic;
+  ElementStates _elementDic;
   engine::Color _standardMaterial = engine::Color::white();
   engine::ParticleSystem* _hitNormalEffect = nullptr;
   engine::ParticleSystem* _hitCriticalEffect = nullptr;

@@ -44,12 +44,12 @@ int32_t EnemyBase::OnDamage(int32_t damage, ElementTypes elemTypes, bool isCriti
         break;
       case ElementType::Fire:
       case ElementType::Ice: {
-        auto [it, created] = _elementDic.try_emplace(e, e, ICE_ELEMENTAL_HP);
+        auto [info, created] = _elementDic.TryEmplace(e, ICE_ELEMENTAL_HP);
         if (e == ElementType::Ice) {
-          it->second.ElementalHp -= damage;
-          if (it->second.ElementalHp <= 0) Freeze();
+          info->ElementalHp -= damage;
+          if (info->ElementalHp <= 0) Freeze();
         } else {
-          if (!created) it->second.Reset();
+          if (!created) info->Reset();
           PlayEffect(_firedEffect);
         }
         break;

@@ -103,12 +103,16 @@ struct EnemyScene {
     }
   }
 
-  // A few hits a frame, some with elements, as the heroine's bullets land.
+  // A few hits a frame as the heroine's bullets land. Every other frame one
+  // of them carries elements, reaching each enemy in turn some 2.7 s apart:
+  // longer than a burn lasts, so burns end and start again all run long.
   void Hits() {
     for (int i = 0; i < 4; ++i) {
       EnemyBase* e = enemies[static_cast<size_t>(frame * 4 + i) % enemies.size()];
-      e->OnDamage(12, i == 0 ? ElementTypes(elems) : ElementTypes(), i == 1, nullptr, true);
+      e->OnDamage(12, ElementTypes(), i == 1, nullptr, true);
     }
+    if (frame % 2 == 0)
+      enemies[static_cast<size_t>(frame / 2) % enemies.size()]->OnDamage(12, ElementTypes(elems), false, nullptr, true);
   }
 
   void Frame() {

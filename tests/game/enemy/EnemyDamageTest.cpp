@@ -96,7 +96,7 @@ TEST_F(EnemyDamageTest, BurnTicksEveryIntervalAndARefireRestartsOnlyItsLength) {
   const int start = e->CurrentHp();
   Seconds(2.1f);
   EXPECT_EQ(start - e->CurrentHp(), 5 * 6) << "ticks at 0.4, 0.8, 1.2, 1.6 and 2.0 s";
-  EXPECT_EQ(e->ElementDic().count(ElementType::Fire), 0u) << "the burn is over";
+  EXPECT_EQ(e->ElementDic().Find(ElementType::Fire), nullptr) << "the burn is over";
 
   e->OnDamage(0, kFire, false, nullptr, false);
   const int before = e->CurrentHp();
@@ -122,7 +122,9 @@ TEST_F(EnemyDamageTest, IceResistanceFreezesOnceWornDownThenIsFullAgain) {
   EXPECT_EQ(e->StateTimer(), timer) << "frozen: the state stands still";
   Seconds(0.15f);
   EXPECT_GT(e->StateTimer(), timer) << "thawed after 0.27 s";
-  EXPECT_EQ(e->ElementDic().at(ElementType::Ice).ElementalHp, 40);
+  const ElementInfo* ice = e->ElementDic().Find(ElementType::Ice);
+  ASSERT_NE(ice, nullptr);
+  EXPECT_EQ(ice->ElementalHp, 40);
 }
 
 TEST_F(EnemyDamageTest, AirPushesAwayFromTheHeroineForOneStep) {

@@ -149,6 +149,31 @@ void Renderer::AddPointLight(const PointLightDef& light) {
   if (s_->pointLights.size() < kMaxPointLights) s_->pointLights.push_back(light);
 }
 
+namespace {
+float LargestScale(const Matrix4x4& m) {
+  float scale = 0;
+  for (int c = 0; c < 3; ++c) scale = std::max(scale, Vector3{m.at(0, c), m.at(1, c), m.at(2, c)}.magnitude());
+  return scale;
+}
+
+// A skinned vertex is a weighted mean of its rest position carried by each of
+// its bones, so it stays within the sphere holding the rest bounds carried by
+// every bone: posed characters are culled like rigid meshes, never wrongly.
+void PosedBounds(const Matrix4x4* bones, uint32_t count, Vector3* center, float* radius) {
+  Vector3 lo = bones[0].MultiplyPoint(*center), hi = lo;
+  for (uint32_t i = 1; i < count; ++i) {
+    const Vector3 p = bones[i].MultiplyPoint(*center);
+    lo = Vector3::Min(lo, p), hi = Vector3::Max(hi, p);
+  }
+  const Vector3 mid = (lo + hi) * 0.5f;
+  float reach = 0;
+  for (uint32_t i = 0; i < count; ++i)
+    reach = std::max(reach, Vector3::Distance(bones[i].MultiplyPoint(*center), mid) + *radius * LargestScale(bones[i]));
+  *center = mid;
+  *radius = reach;
+}
+}  // namespace
+
 void Renderer::Submit(const DrawItem& item) {
   RendererState& s = *s_;
   const GpuMesh* mesh = s.meshes.Get(item.mesh);
@@ -169,15 +194,13 @@ void Renderer::Submit(const DrawItem& item) {
     d.morphCount = static_cast<uint32_t>(std::min(item.morphWeights.size(), mesh->morphs.size()));
     s.morphWeights.insert(s.morphWeights.end(), item.morphWeights.begin(), item.morphWeights.begin() + d.morphCount);
   }
-  d.center = item.model.MultiplyPoint(mesh->boundsCenter);
-  if (!mesh->skinned && mesh->morphs.empty()) {
-    // Posed or blended vertices can leave the rest bounds, so only rigid meshes are culled.
-    float scale = 0;
-    for (int c = 0; c < 3; ++c)
-      scale = std::max(scale, Vector3{item.model.at(0, c), item.model.at(1, c), item.model.at(2, c)}.magnitude());
-    const float outline = s.Material(item.material, s.defaultMesh).lineWidth;
-    d.radius = mesh->boundsRadius * scale + std::max(outline, 0.0f);
-  }
+  // Blend shapes move vertices at most their reach past the rest bounds.
+  Vector3 center = mesh->boundsCenter;
+  float radius = mesh->boundsRadius + mesh->morphReach;
+  if (d.boneCount > 0) PosedBounds(&s.bones[d.boneOffset], d.boneCount, &center, &radius);
+  d.center = item.model.MultiplyPoint(center);
+  const float outline = s.Material(item.material, s.defaultMesh).lineWidth;
+  d.radius = radius * LargestScale(item.model) + std::max(outline, 0.0f);
   s.draws.push_back(d);
 }
 

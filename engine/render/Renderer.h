@@ -13,7 +13,10 @@
 // Skinning runs on the GPU (64 bones, four weights per vertex). Blend shapes
 // are mixed on the CPU when a draw's weights differ from the last mix of that
 // mesh, and streamed to the mesh's position/normal buffer; a mesh drawn with
-// two different weight sets in one frame is re-mixed for each draw.
+// two different weight sets in one frame is re-mixed for each draw. A camera
+// skips every mesh whose bounds lie outside its view, skinned and blended ones
+// included (their rest bounds carried by every bone and grown by the shapes'
+// reach).
 //
 // A component layer drives it like this: a MeshRenderer submits a DrawItem
 // each frame with its transform's world matrix and layer; a

@@ -59,6 +59,11 @@ MeshHandle Renderer::CreateMesh(const MeshData& data, std::string* error) {
     m.baseNormals = data.normals;
     m.morphs = data.morphTargets;
     m.mixedWeights.assign(m.morphs.size(), 0.0f);
+    for (const MorphTargetData& t : m.morphs) {
+      float reach = 0;
+      for (const Vector3& d : t.positionDeltas) reach = std::max(reach, d.magnitude());
+      m.morphReach += reach;  // weights are 0..1 each
+    }
   }
 
   glGenVertexArrays(1, &m.vao);

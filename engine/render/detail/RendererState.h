@@ -26,6 +26,7 @@ struct GpuMesh {
   bool skinned = false;
   Vector3 boundsCenter;    // mesh space, for transparent sorting and culling
   float boundsRadius = 0;  // mesh space, around boundsCenter
+  float morphReach = 0;    // mesh space: how far the blend shapes together can move a vertex
   // Blend shapes, mixed on the CPU: base streams, targets and the weights of the last mix.
   std::vector<Vector3> basePositions, baseNormals;
   std::vector<MorphTargetData> morphs;
@@ -60,7 +61,7 @@ struct MeshDraw {
   uint32_t boneOffset = 0, boneCount = 0;
   uint32_t morphOffset = 0, morphCount = 0;
   Vector3 center;     // world
-  float radius = -1;  // world bounding sphere; < 0 = never culled (skinned)
+  float radius = -1;  // world bounding sphere; < 0 = never culled
 };
 
 enum class DynamicKind : uint8_t { Line, Trail, Particles, Triangles, Blobs };

@@ -74,6 +74,50 @@ TEST_F(ShaderAndWindow, MeshesOutsideTheViewAreNotDrawn) {
   EXPECT_EQ(r->Stats().drawCalls, 1);
 }
 
+TEST_F(ShaderAndWindow, PosedAndBlendedMeshesAreCulledWhereTheyEndUp) {
+  MeshData skinned = SphereMesh(1);
+  BindAll(skinned, 1);
+  MeshData blended = SphereMesh(1);
+  blended.morphTargets.push_back({"reach", std::vector<Vector3>(blended.vertexCount(), {30, 0, 0}), {}});
+  const MeshHandle skin = r->CreateMesh(skinned), blend = r->CreateMesh(blended);
+  const MaterialHandle m = r->CreateMaterial(Flat(Color::white()));
+  const Matrix4x4 outOfView = Matrix4x4::TRS({40, 0, 0}, {}, Vector3::one());
+  const struct {
+    const char* name;
+    Matrix4x4 model, bone;  // bone 1 carries every vertex
+    bool drawn;
+  } skinCases[] = {
+      {"at rest in view", Matrix4x4::identity(), Matrix4x4::identity(), true},
+      {"posed out of view", Matrix4x4::identity(), outOfView, false},
+      {"placed out of view, posed back in", outOfView, Matrix4x4::TRS({-40, 0, 0}, {}, Vector3::one()), true},
+      {"bone grown huge", Matrix4x4::TRS({0, 0, -14}, {}, Vector3::one()), Matrix4x4::TRS({}, {}, {8, 8, 8}), true},
+  };
+  for (const auto& c : skinCases) {
+    r->BeginFrame();
+    const Matrix4x4 bones[2] = {outOfView, c.bone};  // bone 0 moves nothing, yet lies far away
+    r->Submit({skin, m, c.model, 0, bones});
+    r->RenderCamera(FrontCamera());
+    EXPECT_EQ(r->Stats().drawCalls, c.drawn ? 1 : 0) << c.name;
+  }
+  const struct {
+    const char* name;
+    Matrix4x4 model;
+    float weight;
+    bool drawn;
+  } blendCases[] = {
+      {"rest in view", Matrix4x4::identity(), 0.0f, true},
+      {"rest out of view", Matrix4x4::TRS({-40, 0, 0}, {}, Vector3::one()), 0.0f, false},
+      {"shape reaching into view", Matrix4x4::TRS({-30, 0, 0}, {}, Vector3::one()), 1.0f, true},
+  };
+  for (const auto& c : blendCases) {
+    r->BeginFrame();
+    const float weights[1] = {c.weight};
+    r->Submit({blend, m, c.model, 0, {}, weights});
+    r->RenderCamera(FrontCamera());
+    EXPECT_EQ(r->Stats().drawCalls, c.drawn ? 1 : 0) << c.name;
+  }
+}
+
 TEST_F(ShaderAndWindow, AFrameWithEveryKindOfItemLeavesNoGlError) {
   while (glGetError() != GL_NO_ERROR) {
   }

@@ -1,5 +1,6 @@
 #include "engine/nav/NavWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/nav/NavWorldImpl.h"
@@ -251,7 +252,13 @@ NavAgentId NavWorld::CreateAgent(const NavAgentDef& def) {
   Impl& w = *impl_;
   uint32_t index;
   if (!w.freeAgents.empty()) {
-    index = w.freeAgents.back();
+    // The lowest free slot, not the last freed: the crowd steps and eases
+    // agents apart in slot order, so a level's agents must take the same
+    // slots whatever agents came and went before it (a run resumed on a
+    // level then moves as the uninterrupted run did, to the last bit).
+    auto lowest = std::min_element(w.freeAgents.begin(), w.freeAgents.end());
+    index = *lowest;
+    *lowest = w.freeAgents.back();
     w.freeAgents.pop_back();
   } else {
     index = static_cast<uint32_t>(w.agents.size());

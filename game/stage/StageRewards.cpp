@@ -93,7 +93,9 @@ void StageController::LogDraws(const char* when) const {
   engine::Log::Debug("[stagecontroller] floor " + std::to_string(_floorNum) + " " + when + ": draws " +
                      std::to_string(r ? r->Count() : 0) + ", lottery draws " +
                      std::to_string(p ? StagePlayerLink::GetRandomCount(p) : 0) + ", heal carrier " +
-                     std::to_string(carrierIndex));
+                     std::to_string(carrierIndex) + ", clear time " +
+                     std::to_string(p ? StagePlayerLink::ClearTime(p) : 0.0f) + ", hp " +
+                     std::to_string(p ? StagePlayerLink::CurrentHp(p) : 0));
 }
 
 ClearRank StageController::GetClearRank() const {

@@ -66,6 +66,20 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
 endif()
 
+# gold (lld for clang, where installed: gold warns at every sanitizer link)
+# links our executables in half the time of the default linker: about forty
+# of them, each with the whole engine and its debug info.
+include(CheckLinkerFlag)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(POMRA_FAST_LINKER -fuse-ld=lld)
+else()
+  set(POMRA_FAST_LINKER -fuse-ld=gold)
+endif()
+check_linker_flag(CXX ${POMRA_FAST_LINKER} POMRA_HAS_FAST_LINKER)
+if(POMRA_HAS_FAST_LINKER)
+  add_link_options(${POMRA_FAST_LINKER})
+endif()
+
 # No fused multiply-add contraction: the same run must give the same floats
 # whatever instructions the compiler picks.
 add_compile_options(-ffp-contract=off)

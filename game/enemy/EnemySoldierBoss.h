@@ -12,6 +12,9 @@ class EnemySoldierBoss : public EnemySoldier {
  public:
   SoundDefine::SeType GetDamageSeType() const override { return SoundDefine::SeType::EnemyDamage3; }
   EnemyType GetEnemyType() const override { return EnemyType::Boss; }
+  // Its body stands 2.2 times a soldier's: at a soldier's 80 the bar lay
+  // across its cap instead of above it.
+  float HpBarHight() const override { return 176; }
 };
 
 }  // namespace pomra

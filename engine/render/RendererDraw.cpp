@@ -208,6 +208,15 @@ class CameraPass {
     glUniform1i(s_.du.tex, 0);
   }
 
+  // A point light adds exactly nothing beyond its range, so a mesh wholly out
+  // of every light's reach is shaded without the per-pixel light loop: most
+  // of a floor is far from its goal's lamp.
+  bool TouchesPointLight(const MeshDraw& d) const {
+    for (const PointLightDef& pl : s_.pointLights)
+      if (d.radius < 0 || Vector3::Distance(d.center, pl.position) < d.radius + std::max(pl.range, 1e-3f)) return true;
+    return false;
+  }
+
   void DrawMesh(const MeshDraw& d) {
     GpuMesh* mesh = s_.meshes.Get(d.mesh);
     if (!mesh) return;  // destroyed after it was submitted
@@ -218,7 +227,7 @@ class CameraPass {
     unsigned variant = 0;
     if (tex != s_.TextureId({})) variant |= Textured;
     if (mat.toon) variant |= Lit;
-    if (!s_.pointLights.empty()) variant |= PointLights;
+    if (TouchesPointLight(d)) variant |= PointLights;
     const detail::MeshUniforms* u = UseMeshProgram(variant);
     if (!u) return;
     const glm::mat4 model = glm::make_mat4(d.model.m);

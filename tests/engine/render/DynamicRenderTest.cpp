@@ -120,5 +120,40 @@ TEST_F(DynamicRender, PointLightBrightensNearbyGround) {
   EXPECT_GT(brightnessAt({1, 0, 1}), before + 50);
 }
 
+TEST_F(DynamicRender, PointLightReachesWhatItsRangeTouchesAndNothingElse) {
+  // A small tile lit by a lamp off to its side: meshes out of every lamp's
+  // reach are drawn without the light loop, which must not lose the light
+  // of a lamp whose range only grazes a mesh.
+  MeshHandle tile = r->CreateMesh(BoxMesh({2, 0.2f, 2}));
+  MaterialHandle lit = r->CreateMaterial(Flat({0.5f, 0.5f, 0.5f}, true));
+  const CameraDef cam = StageCamera();
+  const Vector3 corner{0.9f, 0, 0.9f};
+  auto draw = [&](bool withLamp, Vector3 lamp) {
+    r->BeginFrame();
+    r->Submit({tile, lit, Matrix4x4::TRS({0, -0.1f, 0}, {}, Vector3::one())});
+    if (withLamp) r->AddPointLight({lamp, Color::blue(), 1.2f, 4.0f});
+    r->RenderCamera(cam);
+    return r->ReadPixels();
+  };
+  const Image dark = draw(false, {});
+  const Vector3 px = PixelOf(cam, corner);
+  const uint8_t darkCorner = dark.at(static_cast<int>(px.x), static_cast<int>(px.y))[2];
+  const struct {
+    const char* name;
+    Vector3 lamp;
+    bool lights;
+  } cases[] = {
+      {"grazing the corner", {1.5f, 0.2f, 1.5f}, true},  // 2.1 from the tile's middle, 0.9 from the corner
+      {"out of reach", {4, 0.2f, 4}, false},
+  };
+  for (const auto& c : cases) {
+    const Image img = draw(true, c.lamp);
+    if (c.lights)
+      EXPECT_GT(img.at(static_cast<int>(px.x), static_cast<int>(px.y))[2], darkCorner + 5) << c.name;
+    else
+      EXPECT_EQ(img.pixels, dark.pixels) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "AnimTestSupport.h"
+#include "tests/TestTempDir.h"
 
 namespace engine {
 namespace {
@@ -54,16 +54,30 @@ TEST(ClipSampling, OnlyKeyedChannelsAreMarkedAnimated) {
   EXPECT_EQ(p.channels, kChannelRotation);
 }
 
+// A scratch folder that goes with the test: every run of the suite would
+// otherwise leave one more behind in the system's temp folder.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name) : path_(pomra::testing::TestTempPath(name)) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 class ClipFileTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& text) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("anim_clip_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / "Clip.json").string();
+    std::string path = (scratch_.path() / "Clip.json").string();
     std::ofstream(path) << text;
     return path;
   }
+
+ private:
+  ScratchFolder scratch_{"anim_clip_test"};
 };
 
 TEST_F(ClipFileTest, ReadsBonesBlendShapesAndEvents) {
@@ -105,9 +119,8 @@ TEST_F(ClipFileTest, ErrorsNameTheFileAndPath) {
 }
 
 TEST(ClipRegistryResolve, FindsRegisteredClipsThenFilesInTheClipFolder) {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("anim_registry_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  ScratchFolder scratch("anim_registry_test");
+  const std::filesystem::path& dir = scratch.path();
   std::ofstream(dir / "Wave.json") << R"({ "length": 1 })";
   ClipRegistry r;
   r.Register(HoldClip("Hold", 1, true, 0));

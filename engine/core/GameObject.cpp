@@ -46,6 +46,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->_gameObject = this;
   Component* raw = c.get();
   _components.push_back(std::move(c));
+  ++_componentsVersion;
   World::Get().OnComponentAdded(raw);
 }
 

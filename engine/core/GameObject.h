@@ -73,6 +73,9 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  // Counts up whenever a component is added or destroyed: a look-up of
+  // components kept while this stays the same is still what GetComponent gives.
+  uint32_t componentsVersion() const { return _componentsVersion; }
 
  private:
   friend class World;
@@ -94,6 +97,7 @@ class GameObject final : public Object {
   Transform* _transform = nullptr;
   Scene* _scene = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  uint32_t _componentsVersion = 0;
 };
 
 template <class T>

@@ -192,6 +192,7 @@ void World::Destroy(Component* c) {
   if (!c || c->_destroyed) return;
   if (dynamic_cast<Transform*>(c)) return Destroy(c->gameObject());
   c->_destroyed = true;
+  ++c->gameObject()->_componentsVersion;
   _destroyComponentQueue.push_back(c->id());
   _anyDestroyed = true;
 }

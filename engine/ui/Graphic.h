@@ -10,6 +10,7 @@
 #include "engine/render/RenderHandles.h"
 #include "engine/render/RenderItems.h"
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiDrawCache.h"
 
 namespace engine::ui {
 
@@ -30,9 +31,10 @@ struct UiMesh {
 // What a graphic samples: nothing (white), a texture by resource path, a
 // texture made elsewhere (a render target's), or a font's glyph atlas.
 struct UiTextureSource {
-  std::string path;
+  const std::string* path = nullptr;  // the graphic's own field, read where it stands
   TextureHandle handle;
   const Font* font = nullptr;
+  bool sprite = false;  // the path is a sprite, which may be drawn from an atlas page
 };
 
 class Graphic : public UiBehaviour {
@@ -56,8 +58,12 @@ class Graphic : public UiBehaviour {
   Color tint() const { return _tint; }
   void set_tint(Color c) { _tint = c; }
 
+  // Kept by the UI drawing between frames (see UiDrawCache.h).
+  UiDrawCache& drawCache() const { return _drawCache; }
+
  private:
   Color _tint = Color::white();
+  mutable UiDrawCache _drawCache;
 };
 
 }  // namespace engine::ui

@@ -36,7 +36,7 @@ class Image : public Graphic {
 
   using Graphic::PopulateMesh;
   void PopulateMesh(UiMesh& mesh, Rect rect) const override;
-  UiTextureSource textureSource() const override { return {sprite, {}, nullptr}; }
+  UiTextureSource textureSource() const override { return {&sprite, {}, nullptr, true}; }
   void set_fillAmount(float f) { fillAmount = Mathf::Clamp01(f); }
 };
 
@@ -54,7 +54,7 @@ class RawImage : public Graphic {
   }
   using Graphic::PopulateMesh;
   void PopulateMesh(UiMesh& mesh, Rect rect) const override;
-  UiTextureSource textureSource() const override { return {texturePath, texture, nullptr}; }
+  UiTextureSource textureSource() const override { return {&texturePath, texture, nullptr}; }
 };
 
 // The geometry of an image in a rect, for a texture of `textureSize` pixels

@@ -110,7 +110,14 @@ void BuildImageMesh(const Image& im, Rect r, Vector2 textureSize, UiMesh& mesh) 
 }
 
 void Image::PopulateMesh(UiMesh& mesh, Rect rect) const {
-  Vector2 size = type == ImageType::Sliced && !sprite.empty() ? UiTextures::SizeOf(sprite) : Vector2{};
+  Vector2 size;
+  if (type == ImageType::Sliced && !sprite.empty()) {
+    UiDrawCache& c = drawCache();
+    c.Follow(sprite);
+    if (!c.sized) c.size = UiTextures::SizeOf(sprite);
+    c.sized = true;
+    size = c.size;
+  }
   BuildImageMesh(*this, rect, size, mesh);
 }
 

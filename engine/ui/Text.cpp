@@ -75,7 +75,7 @@ void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {
   mesh.vertices.assign(_meshCache.begin(), _meshCache.end());
 }
 
-UiTextureSource Text::textureSource() const { return {{}, {}, Font::Default()}; }
+UiTextureSource Text::textureSource() const { return {nullptr, {}, Font::Default()}; }
 
 void Outline::ModifyMesh(UiMesh& mesh) const {
   const size_t n = mesh.vertices.size();

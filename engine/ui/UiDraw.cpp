@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,11 +18,37 @@ namespace engine::ui {
 
 namespace {
 
-TextureHandle Resolve(Renderer& r, const UiTextureSource& src, Vector2 shownSize) {
-  if (src.font) return const_cast<Font*>(src.font)->Texture(r);
-  if (src.handle.valid()) return src.handle;
-  if (!src.path.empty()) return UiTextures::Get(r, src.path, shownSize);
-  return {};
+// The texture a graphic samples and the part of it that is its picture. Paths
+// are resolved once and kept in the graphic's cache; a render texture is told
+// every frame how large it is shown.
+UiSprite Resolve(Renderer& r, const Graphic& g, Vector2 shownSize) {
+  const UiTextureSource src = g.textureSource();
+  if (src.font) return {const_cast<Font*>(src.font)->Texture(r)};
+  if (src.handle.valid()) return {src.handle};
+  if (!src.path || src.path->empty()) return {};
+  UiDrawCache& c = g.drawCache();
+  c.Follow(*src.path);
+  if (c.renderer != &r) {
+    c.renderer = &r;
+    c.target = UiTextures::NamedTarget(c.path);
+    if (!c.target) c.sprite = src.sprite ? UiTextures::Sprite(r, c.path) : UiSprite{UiTextures::Get(r, c.path)};
+  }
+  if (c.target) {
+    c.target->NoteShown(shownSize.x, shownSize.y);
+    return {r.TargetTexture(c.target->target())};
+  }
+  return c.sprite;
+}
+
+// Mask and Outline beside the graphic, looked up again only when its object's components change.
+const UiDrawCache& Neighbours(const Graphic& g, const GameObject& go) {
+  UiDrawCache& c = g.drawCache();
+  if (c.componentsVersion != go.componentsVersion()) {
+    c.componentsVersion = go.componentsVersion();
+    c.mask = go.GetComponent<Mask>();
+    c.outline = go.GetComponent<Outline>();
+  }
+  return c;
 }
 
 }  // namespace
@@ -42,9 +69,10 @@ void DrawCanvases(Renderer& renderer) {
     for (const UiElement& e : pass.elements) {
       Graphic* g = e.graphic;
       if (!g || e.alpha <= 0) continue;
-      if (auto* m = e.go->GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) continue;
+      const UiDrawCache& beside = Neighbours(*g, *e.go);
+      if (const Mask* m = beside.mask; m && m->enabled() && !m->showMaskGraphic) continue;
       g->PopulateMesh(mesh, e.rect);
-      if (auto* o = e.go->GetComponent<Outline>(); o && o->enabled()) o->ModifyMesh(mesh);
+      if (const Outline* o = beside.outline; o && o->enabled()) o->ModifyMesh(mesh);
       if (mesh.vertices.empty()) continue;
       const Color tint = g->tint();
       bool shows = false;
@@ -67,7 +95,13 @@ void DrawCanvases(Renderer& renderer) {
         clip = {e.clip.x * s * kx, (screen.y - (e.clip.y + e.clip.height) * s) * ky, e.clip.width * s * kx,
                 e.clip.height * s * ky};
       }
-      batcher.Add(mesh.vertices, Resolve(renderer, g->textureSource(), hi - lo), clip, lo, hi);
+      const UiSprite sprite = Resolve(renderer, *g, hi - lo);
+      if (sprite.uv.x != 0 || sprite.uv.y != 0 || sprite.uv.z != 1 || sprite.uv.w != 1) {
+        // A sprite in an atlas page: its own 0..1 coordinates into its part of the page.
+        const Vector2 scale{sprite.uv.z - sprite.uv.x, sprite.uv.w - sprite.uv.y};
+        for (UiVertex& v : mesh.vertices) v.uv = {sprite.uv.x + v.uv.x * scale.x, sprite.uv.y + v.uv.y * scale.y};
+      }
+      batcher.Add(mesh.vertices, sprite.texture, clip, lo, hi);
     }
     batcher.Flush(renderer);  // canvases never mix: a later one covers an earlier one
   }

@@ -29,6 +29,7 @@ class Canvas {
   int width() const { return width_; }
   int height() const { return height_; }
   Color At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  void Set(int x, int y, Color c) { pixels_[static_cast<size_t>(y) * width_ + x] = c; }
 
   void Fill(const Sdf& shape, const Paint& paint, Box bounds = {});
   void Fill(const Sdf& shape, Color c, Box bounds = {});

@@ -1,5 +1,7 @@
 // Writes every generated texture as PNG below --out (SkillIcon/, Story/Images/,
-// Textures/), plus Textures/manifest.json listing them.
+// Textures/), plus Textures/manifest.json listing them, and the UI sprites of
+// Textures/UI/ packed once more into atlas pages with their index
+// (Textures/UI/atlas_N.png, Textures/UI/atlas.json).
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/texgen/Catalogue.h"
+#include "tools/texgen/UiAtlas.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Paints the game's textures procedurally"};
@@ -31,6 +34,20 @@ int main(int argc, char** argv) {
   for (auto& img : texgen::BuildStoryImages(storyNames)) images.push_back(std::move(img));
   for (auto& img : texgen::BuildStageImages()) images.push_back(std::move(img));
 
+  // The UI's own sprites share pages; story pictures, icons and stage pictures are shown alone.
+  const std::string uiFolder = "Textures/UI";
+  std::vector<const texgen::GeneratedImage*> uiSprites;
+  for (const texgen::GeneratedImage& img : images)
+    if (img.path.rfind(uiFolder + "/", 0) == 0) uiSprites.push_back(&img);
+  std::string atlasError;
+  texgen::Atlas atlas = texgen::PackAtlas(uiSprites, 1024, 1024, 2, atlasError);
+  if (!atlasError.empty()) {
+    std::fprintf(stderr, "texgen: %s\n", atlasError.c_str());
+    return 1;
+  }
+  for (size_t i = 0; i < atlas.pages.size(); ++i)
+    images.push_back({uiFolder + "/atlas_" + std::to_string(i) + ".png", std::move(atlas.pages[i])});
+
   nlohmann::ordered_json manifest = nlohmann::ordered_json::array();
   int failures = 0;
   for (const texgen::GeneratedImage& img : images) {
@@ -42,6 +59,7 @@ int main(int argc, char** argv) {
     manifest.push_back(img.path);
   }
   std::ofstream(out + "/Textures/manifest.json") << manifest.dump(1) << "\n";
+  std::ofstream(out + "/" + uiFolder + "/atlas.json") << texgen::AtlasIndexJson(atlas, uiFolder);
   if (failures) return 1;
   if (!stamp.empty()) std::ofstream(stamp) << images.size() << " textures\n";
   std::printf("texgen: wrote %zu textures to %s\n", images.size(), out.c_str());

@@ -1,7 +1,8 @@
 // A stage HUD at its heaviest, drawn offscreen at 540 x 960: 40 enemy bars
-// (back, fill and hit points, each its own texture) and 30 damage numbers.
-// `drawCalls` is the figure to watch: the bars' backs share one draw, their
-// fills one, and every number (bars' and damage) one.
+// (back and fill, nine-sliced from the game's gauge sprites, and hit points)
+// and 30 damage numbers. `drawCalls` is the figure to watch: the gauge
+// sprites share the UI atlas page, so every bar's back and fill are one draw,
+// and every number (bars' and damage) one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiTextures.h"
+#include "app/folders/ProgramFolders.h"
 
 namespace {
 
@@ -54,20 +58,26 @@ RectTransform* Rect(Transform* parent, Vector2 size, Vector2 position) {
   return rt;
 }
 
-void BuildHud(Renderer& r, TextureHandle back, TextureHandle fill) {
+engine::ui::Image* Gauge(Transform* parent, Vector2 size, const char* sprite, Color color) {
+  auto* image = Rect(parent, size, {0, 0})->gameObject()->AddComponent<engine::ui::Image>();
+  image->sprite = sprite;
+  image->type = ImageType::Sliced;
+  image->border = {7, 7, 7, 7};
+  image->color = color;
+  return image;
+}
+
+void BuildHud() {
   Application::Reset();
   Screen::SetDeviceSize(1080, 1920);
   GameObject* root = World::Get().CreateGameObject("Hud");
   root->AddComponent<Canvas>();
   root->AddComponent<RectTransform>();
-  (void)r;
   for (int i = 0; i < 40; ++i) {
     const Vector2 at{100.0f + 220.0f * static_cast<float>(i % 4), 300.0f + 150.0f * static_cast<float>(i / 4)};
     RectTransform* bar = Rect(root->transform(), {150, 20}, at);
-    auto* b = bar->gameObject()->AddComponent<RawImage>();
-    b->texture = back;
-    auto* f = Rect(bar->transform(), {120, 14}, {0, 0})->gameObject()->AddComponent<RawImage>();
-    f->texture = fill;
+    Gauge(bar->transform(), {150, 20}, "Textures/UI/gauge_bg", Color::white());
+    Gauge(bar->transform(), {120, 14}, "Textures/UI/gauge_fill", {0.45f, 0.95f, 0.4f, 1});
     auto* hp = Rect(bar->transform(), {150, 36}, {75, 30})->gameObject()->AddComponent<Text>();
     hp->text = std::to_string(100 + i * 17);
     hp->fontSize = 30;
@@ -87,9 +97,8 @@ void BM_HudDrawn540(benchmark::State& state) {
     return;
   }
   Renderer& r = *g.renderer;
-  const uint8_t grey[4] = {40, 40, 40, 255}, green[4] = {80, 220, 90, 255};
-  const TextureHandle back = r.CreateTexture(1, 1, grey), fill = r.CreateTexture(1, 1, green);
-  BuildHud(r, back, fill);
+  Resources::SetRoots({pomra::app::FindAssets(), pomra::app::FindGenerated()});
+  BuildHud();
   for (int i = 0; i < 3; ++i) {  // glyphs reach the atlas once
     r.BeginFrame();
     DrawCanvases(r);
@@ -104,8 +113,7 @@ void BM_HudDrawn540(benchmark::State& state) {
   state.counters["drawCalls"] = r.Stats().drawCalls;
   state.counters["triangles"] = r.Stats().triangles;
   Application::Reset();
-  r.DestroyTexture(back);
-  r.DestroyTexture(fill);
+  UiTextures::Clear();
 }
 BENCHMARK(BM_HudDrawn540)->Unit(benchmark::kMicrosecond);
 

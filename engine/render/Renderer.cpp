@@ -120,6 +120,7 @@ const RenderStats& Renderer::Stats() const { return s_->stats; }
 
 void Renderer::BeginFrame() {
   RendererState& s = *s_;
+  const bool afterAFrame = s.frameFence != nullptr;
   if (s.frameFence) {
     // Software rasterisers (and offscreen contexts, which never swap) queue
     // work without bound: one frame in flight keeps memory flat and lets the
@@ -130,6 +131,8 @@ void Renderer::BeginFrame() {
   }
   // Binaries of programs compiled lately go to disk one a frame, not all in the frame that compiled them.
   if (s.programCache.pending() > 0) s.programCache.WritePending(1);
+  // The first frame compiles only what it draws; the other variants follow, one a frame.
+  if (afterAFrame && s.programCache.pending() == 0) s.meshPrograms.BuildNext();
   s.stats = {};
   s.pointLights.clear();
   s.draws.clear();

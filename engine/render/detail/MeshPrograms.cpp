@@ -31,6 +31,18 @@ int MeshPrograms::Built() const {
   return n;
 }
 
+bool MeshPrograms::BuildNext() {
+  for (; next_ < MeshVariant::Count; ++next_) {
+    if (NormalizeVariant(next_) != next_) continue;
+    const MeshProgram& p = programs_[next_];
+    if (p.id || p.failed) continue;
+    std::string error;
+    Get(next_++, &error);  // a failure is reported by the draw that needs it
+    return true;
+  }
+  return false;
+}
+
 const MeshProgram* MeshPrograms::Get(unsigned variant, std::string* error) {
   variant = NormalizeVariant(variant);
   MeshProgram& p = programs_[variant];

@@ -54,10 +54,15 @@ class MeshPrograms {
   const MeshProgram* Get(unsigned variant, std::string* error = nullptr);
   // How many variants have been compiled so far (start-up cost checks).
   int Built() const;
+  // Builds one variant no draw has asked for yet; false once every one is
+  // built (or failed). The renderer calls it once a frame after the first,
+  // so a later scene's first draw of a variant does not wait for its compile.
+  bool BuildNext();
 
  private:
   GlslFlavor flavor_ = GlslFlavor::Desktop330;
   ProgramCache* cache_ = nullptr;
+  unsigned next_ = 0;  // BuildNext has looked at every variant below this
   std::array<MeshProgram, MeshVariant::Count> programs_{};
 };
 

@@ -30,6 +30,21 @@ TEST_F(ShaderAndWindow, ShadersAlsoBuildAsGlslEs300) {
   }
 }
 
+// Variants no draw asked for are built one at a time after the first frame,
+// skipping those already built, until every one is.
+TEST_F(ShaderAndWindow, VariantsAreBuiltOneAtATimeUntilAllAre) {
+  detail::MeshPrograms programs;
+  ASSERT_NE(programs.Get(detail::MeshVariant::Lit), nullptr);
+  int all = 0;
+  for (unsigned v = 0; v < detail::MeshVariant::Count; ++v) all += detail::NormalizeVariant(v) == v;
+  for (int built = 1; built < all; ++built) {
+    EXPECT_TRUE(programs.BuildNext());
+    EXPECT_EQ(programs.Built(), built + 1);
+  }
+  EXPECT_FALSE(programs.BuildNext());
+  EXPECT_EQ(programs.Built(), all);
+}
+
 TEST_F(ShaderAndWindow, ShaderErrorsNameTheShaderAndStage) {
   std::string error;
   EXPECT_EQ(detail::BuildProgram("broken", detail::kDynamicVertex, "void main() { nope; }",

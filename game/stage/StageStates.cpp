@@ -113,7 +113,11 @@ engine::Routine StageController::InitializeRoutine() {
     StageUI* ui = StageUI::Instance();
     ui->Initialize(player, _impl->isPause);
     if (_impl->isPause) ui->SetMoney(_gold);
-    if (player) player->SetHpBar(ui->CreateHpBar(engine::Camera::main(), player));
+    if (player) {
+      HPBar* bar = ui->CreateHpBar(engine::Camera::main(), player);
+      ui->KeepHpBarOnTop(bar);
+      player->SetHpBar(bar);
+    }
   }
 
   _stageMax = master.stage.GetMaxFloorNum(Chapter(), AreaId());

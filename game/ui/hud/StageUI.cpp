@@ -56,7 +56,13 @@ HPBar* StageUI::CreateHpBar(engine::Camera* camera, IHPHolder* holder) {
   engine::Transform* root = _hpBarRoot ? _hpBarRoot->transform() : transform();
   HPBar* bar = _hpBarTemplate->Instantiate<HPBar>(root);
   if (bar) bar->Initialize(camera, holder);
+  if (HPBar* top = _topHpBar.get()) top->transform()->SetAsLastSibling();
   return bar;
+}
+
+void StageUI::KeepHpBarOnTop(HPBar* bar) {
+  _topHpBar = bar;
+  if (bar) bar->transform()->SetAsLastSibling();
 }
 
 void StageUI::SetStageNum(int stageNum) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/hud/BossHpBar.h"
 #include "game/ui/hud/ExpBar.h"
+#include "game/ui/hud/HPBar.h"
 #include "game/ui/kit/ButtonCommon.h"
 #include "game/ui/kit/DialogCommon.h"
 #include "game/frame/IHPHolder.h"
@@ -45,6 +46,9 @@ class StageUI : public UIMonoSingleton<StageUI> {
   void Initialize(PlayerController* player, bool isPauseResume);
   // A bar for `holder`, seen through `camera`; null when the bar template is missing.
   HPBar* CreateHpBar(engine::Camera* camera, IHPHolder* holder);
+  // The heroine's bar stays drawn over every enemy's, made before or after it:
+  // in a crowd their bars would otherwise hide her hit points.
+  void KeepHpBarOnTop(HPBar* bar);
   void SetStageNum(int stageNum);
   void SetMoney(int money);
   // A boss floor: the boss gauge replaces the experience bar for the rest of the run.
@@ -88,6 +92,7 @@ class StageUI : public UIMonoSingleton<StageUI> {
   engine::Ref<ButtonCommon> _pauseButton;
   engine::Ref<engine::GameObject> _winObj;
   std::shared_ptr<const engine::Template> _hpBarTemplate;
+  engine::Ref<HPBar> _topHpBar;
   engine::Ref<DialogCommon> _pauseDialog;     // a PauseDialog
   engine::Ref<DialogCommon> _skillGetDialog;  // a SkillGetDialog
   PlayerController* _player = nullptr;

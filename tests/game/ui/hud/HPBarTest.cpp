@@ -96,6 +96,18 @@ TEST_F(HudTest, ABarWhoseHolderIsGoneRemovesItselfWithoutReadingIt) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(HudTest, TheHeroinesBarIsDrawnOverEveryEnemyBarMadeBeforeOrAfterIt) {
+  HPBar* early = _ui->CreateHpBar(_camera, NewHolder({0, 0, 10}));
+  HPBar* heroine = _ui->CreateHpBar(_camera, NewHolder({0, 0, 10}));
+  _ui->KeepHpBarOnTop(heroine);
+  EXPECT_GT(heroine->transform()->GetSiblingIndex(), early->transform()->GetSiblingIndex());
+  // A new floor's enemies get their bars after hers.
+  for (int i = 0; i < 3; ++i) {
+    HPBar* later = _ui->CreateHpBar(_camera, NewHolder({0, 0, 10}));
+    EXPECT_GT(heroine->transform()->GetSiblingIndex(), later->transform()->GetSiblingIndex());
+  }
+}
+
 std::vector<DamageText*> LiveTexts() {
   std::vector<DamageText*> out;
   engine::World::Get().FindObjectsOfType(out);

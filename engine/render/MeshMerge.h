@@ -2,8 +2,9 @@
 // Several rigid meshes put into one, each through its own transform, so that
 // things which never move relative to each other draw in one call. Streams a
 // part lacks are filled with what drawing assumes when a mesh has none
-// (white colour, zero texture coordinates), and a mirrored part keeps its
-// front faces by reversing its triangles' winding.
+// (white colour, zero texture coordinates), a mirrored part keeps its front
+// faces by reversing its triangles' winding, and vertices no triangle uses
+// are dropped.
 
 #include <span>
 #include <string>

@@ -37,34 +37,41 @@ TEST(MeshMerge, EachPartKeepsItsPlaceNormalsFrontFacesAndColours) {
   MeshData plain = testing::BoxMesh({1, 1, 1});
   MeshData painted = testing::BoxMesh({1, 2, 1});
   painted.colors.assign(painted.vertexCount(), Color(1, 0, 0, 1));
+  painted.positions.push_back({50, 50, 50});  // used by no triangle
+  painted.normals.push_back(Vector3::up());
+  painted.colors.push_back(Color(1, 0, 0, 1));
   const struct {
     const char* name;
     Matrix4x4 transform;
+    bool mirrors;
   } cases[] = {
-      {"moved", Matrix4x4::TRS({3, 0, -2}, Quaternion::identity(), Vector3::one())},
-      {"turned and stretched", Matrix4x4::TRS({0, 1, 0}, Quaternion::Euler(0, 90, 30), {2, 1, 0.5f})},
-      {"mirrored", Matrix4x4::TRS({-4, 0, 0}, Quaternion::identity(), {-1, 1, 1})},
+      {"moved", Matrix4x4::TRS({3, 0, -2}, Quaternion::identity(), Vector3::one()), false},
+      {"turned and stretched", Matrix4x4::TRS({0, 1, 0}, Quaternion::Euler(0, 90, 30), {2, 1, 0.5f}), false},
+      {"mirrored", Matrix4x4::TRS({-4, 0, 0}, Quaternion::identity(), {-1, 1, 1}), true},
   };
   for (const auto& c : cases) {
     const MeshPart parts[] = {{&plain, Matrix4x4::identity()}, {&painted, c.transform}};
     const MeshData m = MergeMeshes(parts, "merged");
-    ASSERT_EQ(m.vertexCount(), plain.vertexCount() + painted.vertexCount()) << c.name;
+    ASSERT_EQ(m.vertexCount(), plain.vertexCount() + painted.vertexCount() - 1) << c.name << ": the unused one goes";
+    ASSERT_EQ(m.indices.size(), plain.indices.size() + painted.indices.size()) << c.name;
     ASSERT_EQ(m.colors.size(), m.vertexCount()) << c.name;
     EXPECT_TRUE(m.uvs.empty()) << c.name << ": no part had texture coordinates";
-    EXPECT_EQ(m.colors[0], Color::white()) << c.name << ": a part without colours draws white";
-    const size_t base = plain.vertexCount();
-    for (size_t v = 0; v < painted.vertexCount(); ++v) {
-      EXPECT_TRUE(Near(m.positions[base + v], c.transform.MultiplyPoint(painted.positions[v]))) << c.name;
-      EXPECT_NEAR(m.normals[base + v].magnitude(), 1.0f, 1e-4f) << c.name;
-      EXPECT_EQ(m.colors[base + v], Color(1, 0, 0, 1)) << c.name;
-    }
-    // Every triangle still faces the way its normals say (front faces
-    // clockwise from outside), the mirrored part's included.
-    const size_t firstIndex = plain.indices.size();
-    for (size_t i = firstIndex; i < m.indices.size(); i += 3) {
-      const Vector3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], d = m.positions[m.indices[i + 2]];
-      const Vector3 face = Vector3::Cross(b - a, d - a);
-      EXPECT_GT(Vector3::Dot(face, m.normals[m.indices[i]]), 0) << c.name << " triangle " << (i - firstIndex) / 3;
+    EXPECT_EQ(m.colors[m.indices[0]], Color::white()) << c.name << ": a part without colours draws white";
+    // Triangle by triangle the painted part is where its transform puts it,
+    // red, with unit normals, and still faces the way its normals say (front
+    // faces clockwise from outside), the mirrored part's included.
+    const size_t first = plain.indices.size();
+    for (size_t i = 0; i < painted.indices.size(); i += 3) {
+      const uint32_t* got = &m.indices[first + i];
+      const uint32_t* was = &painted.indices[i];
+      const uint32_t order[3] = {0, c.mirrors ? 2u : 1u, c.mirrors ? 1u : 2u};
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(Near(m.positions[got[k]], c.transform.MultiplyPoint(painted.positions[was[order[k]]]))) << c.name;
+        EXPECT_NEAR(m.normals[got[k]].magnitude(), 1.0f, 1e-4f) << c.name;
+        EXPECT_EQ(m.colors[got[k]], Color(1, 0, 0, 1)) << c.name;
+      }
+      const Vector3 a = m.positions[got[0]], b = m.positions[got[1]], d = m.positions[got[2]];
+      EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a, d - a), m.normals[got[0]]), 0) << c.name << " triangle " << i / 3;
     }
   }
 }

@@ -33,6 +33,8 @@ AudioSystem::AudioSystem(const AudioSystemDef& def) : def_(def) {
     Report("audio: the device gave " + std::to_string(device_->ChannelCount()) + " of " +
            std::to_string(def_.channelCount) + " channels");
   channels_.resize(static_cast<size_t>(device_->ChannelCount()));
+  // A channel holds at most one voice, so this many slots serve every sound to come.
+  voices_.Reserve(channels_.size());
   Log::Debug(std::string("audio: ") + (IsHeadless() ? "headless" : "mixer") + " device, " +
             std::to_string(channels_.size()) + " effect channels");
 }

@@ -36,6 +36,12 @@ class SlotPool {
     return {index, s.generation};
   }
 
+  // Room for `n` slots in use at once, so that adding up to that many never allocates.
+  void Reserve(size_t n) {
+    _slots.reserve(n);
+    _free.reserve(n);
+  }
+
   // The slot must be alive.
   void Remove(uint32_t index) {
     assert(index < _size && _slots[index].alive && "slot freed twice or never given out");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fx/ParticleCapacity.h"
 #include "engine/fx/ParticleShape.h"
 
 namespace engine::fx {
@@ -19,7 +20,24 @@ constexpr float kMinBurstInterval = 0.001f;  // seconds; bounds the firings look
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleSystemDef def, uint64_t seed) : def_(std::move(def)), seed_(seed), rng_(seed) {}
+ParticleSystem::ParticleSystem(ParticleSystemDef def, uint64_t seed) : def_(std::move(def)), seed_(seed), rng_(seed) {
+  ReserveForDefinition();
+}
+
+void ParticleSystem::ReserveForDefinition() {
+  const size_t n = ParticleCapacity(def_);
+  particles_.reserve(n);
+  if (!def_.collision.enabled) return;
+  prevScratch_.reserve(n);
+  curScratch_.reserve(n);
+  hitDone_.reserve(n);
+  hitScratch_.reserve(n);
+  if (def_.collision.sendCollisionMessages) {
+    events_.reserve(n);
+    // Distinct objects hit in one step; a handful even in a crowd.
+    pendingOwners_.reserve(std::min<size_t>(n, 16));
+  }
+}
 
 void ParticleSystem::SetSeed(uint64_t seed) {
   seed_ = seed;

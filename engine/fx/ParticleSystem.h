@@ -39,6 +39,10 @@ class ParticleSystem {
   const ParticleSystemDef& def() const { return def_; }
   // Changes take effect for the following steps; live particles keep their start values.
   ParticleSystemDef& mutableDef() { return def_; }
+  // Takes, now, the memory the definition can need alive at once, so that
+  // emitting and colliding in play do not allocate. The constructor does it;
+  // call again after filling mutableDef() at set-up.
+  void ReserveForDefinition();
   // Reseeds the generator. The sequence runs on across Play calls, so repeated
   // plays differ from each other but a whole session replays exactly.
   void SetSeed(uint64_t seed);

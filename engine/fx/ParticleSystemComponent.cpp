@@ -22,13 +22,15 @@ GameObject* OwnerObject(uint64_t owner) {
   return nullptr;
 }
 
-void SendParticleCollision(GameObject* to, GameObject* other) {
-  if (!to || to->destroyed() || !to->activeInHierarchy()) return;
-  // Copy first: a handler may add components.
-  std::vector<Behaviour*> behaviours;
-  to->GetComponents(behaviours);
-  for (Behaviour* b : behaviours)
-    if (b->enabled() && !b->destroyed()) b->OnParticleCollision(other);
+// Depth first over `go` and everything below it, inactive objects included,
+// as GetComponentsInChildren would list them, without a list to build: Play
+// and Stop come with hits, and a hit must not allocate. Nothing the visit
+// does changes the hierarchy.
+template <class Fn>
+void VisitSystems(GameObject* go, Fn& fn) {
+  for (const auto& c : go->components())
+    if (auto* p = dynamic_cast<ParticleSystem*>(c.get()); p && !c->destroyed()) fn(*p);
+  for (Transform* child : go->transform()->children()) VisitSystems(child->gameObject(), fn);
 }
 
 }  // namespace
@@ -37,10 +39,19 @@ ParticleSystem::ParticleSystem() { FxSystem::Track(this); }
 
 ParticleSystem::~ParticleSystem() { FxSystem::Untrack(this); }
 
+void ParticleSystem::Serialize(Archive& ar) {
+  _sim.mutableDef().Serialize(ar);
+  ar("seed", _seed)("material", _material);
+  if (ar.IsReading()) {
+    _sim.ReserveForDefinition();
+    if (_sim.def().collision.enabled && _sim.def().collision.sendCollisionMessages) _receivers.reserve(8);
+  }
+}
+
 void ParticleSystem::Awake() {
   if (_built) return;
   _built = true;
-  _sim = fx::ParticleSystem(_def, _seed ? _seed : NameSeed(gameObject()->name()));
+  _sim.SetSeed(_seed ? _seed : NameSeed(gameObject()->name()));
   _sim.SetCollisionCallback([this](uint64_t owner) { OnHit(owner); });
   SyncTransform();
 }
@@ -58,12 +69,11 @@ void ParticleSystem::ForEachSystem(bool withChildren, Fn&& fn) {
     fn(*this);
     return;
   }
-  std::vector<ParticleSystem*> all;
-  gameObject()->GetComponentsInChildren(all, true);
-  for (ParticleSystem* p : all) {
-    if (!p->_built) p->Awake();
-    fn(*p);
-  }
+  auto each = [&fn](ParticleSystem& p) {
+    if (!p._built) p.Awake();
+    fn(p);
+  };
+  VisitSystems(gameObject(), each);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -100,11 +110,10 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
   if (_sim.IsAlive(false)) return true;
   if (!withChildren) return false;
-  std::vector<ParticleSystem*> all;
-  gameObject()->GetComponentsInChildren(all, true);
-  for (ParticleSystem* p : all)
-    if (p != this && p->_sim.IsAlive(false)) return true;
-  return false;
+  bool alive = false;
+  auto check = [&alive](ParticleSystem& p) { alive = alive || p._sim.IsAlive(false); };
+  VisitSystems(gameObject(), check);
+  return alive;
 }
 
 size_t ParticleSystem::GetCollisionEvents(GameObject* other, std::vector<ParticleCollisionEvent>& out) const {
@@ -124,6 +133,24 @@ void ParticleSystem::StepSimulation(float dt, ParticleCollisionQuery* query) {
   SyncTransform();
   _sim.SetCollisionQuery(query);
   _sim.Step(dt);
+}
+
+void ParticleSystem::SendParticleCollision(GameObject* to, GameObject* other) {
+  if (!to || to->destroyed() || !to->activeInHierarchy()) return;
+  // Copied first, as a handler may add components; a handler that makes this
+  // system send again gets a list of its own.
+  std::vector<Behaviour*> nested;
+  std::vector<Behaviour*>& receivers = _sending ? nested : _receivers;
+  receivers.clear();
+  to->GetComponents(receivers);
+  const bool outer = !_sending;
+  _sending = true;
+  for (Behaviour* b : receivers)
+    if (b->enabled() && !b->destroyed()) b->OnParticleCollision(other);
+  if (outer) {
+    _sending = false;
+    receivers.clear();
+  }
 }
 
 void ParticleSystem::OnHit(uint64_t owner) {

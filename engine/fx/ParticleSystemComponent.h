@@ -21,10 +21,10 @@ class ParticleSystem : public Behaviour {
   ParticleSystem();
   ~ParticleSystem() override;
 
-  void Serialize(Archive& ar) override {
-    _def.Serialize(ar);
-    ar("seed", _seed)("material", _material);
-  }
+  // Read straight into the simulation, which takes its memory here: pooled
+  // effects are made at scene start, and their first activation in play must
+  // not allocate.
+  void Serialize(Archive& ar) override;
 
   void Awake() override;
   void OnEnable() override;
@@ -65,12 +65,15 @@ class ParticleSystem : public Behaviour {
   void OnHit(uint64_t owner);
   template <class Fn>
   void ForEachSystem(bool withChildren, Fn&& fn);
+  void SendParticleCollision(GameObject* to, GameObject* other);
 
-  ParticleSystemDef _def;  // as read from the document; the simulation owns the live copy
-  uint64_t _seed = 0;      // 0 = derived from the object's name
+  uint64_t _seed = 0;  // 0 = derived from the object's name
   FxMaterial _material;
   fx::ParticleSystem _sim;
   bool _built = false;
+  // The receivers of one collision message, kept so that hits do not allocate.
+  std::vector<Behaviour*> _receivers;
+  bool _sending = false;  // a receiver's handler made this system send again
 };
 
 }  // namespace engine

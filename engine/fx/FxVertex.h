@@ -5,6 +5,8 @@
 // - texture v = 0 is the image's top row;
 // - a positive quad rotation turns the quad counter-clockwise as the camera sees it.
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,6 +34,15 @@ struct FxCamera {
   Vector3 position;
   Quaternion rotation;  // camera's world rotation; it looks along its +z
 };
+
+// Room for `more` items after those in `out`. A list many emitters append to
+// each frame must grow by doubling: reserving the exact sum reallocates for
+// every emitter in any frame that sets a new record.
+template <class T>
+void ReserveMore(std::vector<T>& out, size_t more) {
+  const size_t need = out.size() + more;
+  if (need > out.capacity()) out.reserve(std::max(need, out.capacity() * 2));
+}
 
 // Two triangles a b c, a c d of the quad whose corners run a (top-left),
 // b (top-right), c (bottom-right), d (bottom-left).

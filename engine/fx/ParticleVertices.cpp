@@ -34,13 +34,13 @@ void PushQuad(Vector3 c, Vector3 right, Vector3 up, Color color, Vector4 uv, std
 }  // namespace
 
 void ParticleSystem::BuildQuads(std::vector<FxQuad>& out) const {
-  out.reserve(out.size() + particles_.size());
+  ReserveMore(out, particles_.size());
   for (const Particle& p : particles_)
     out.push_back({WorldPosition(p), {p.size, p.size}, p.rotation, p.color, SheetFrame(def_.textureSheet, p)});
 }
 
 void ParticleSystem::BuildVertices(const FxCamera& camera, std::vector<FxVertex>& out) const {
-  out.reserve(out.size() + particles_.size() * 6);
+  ReserveMore(out, particles_.size() * 6);
   Vector3 camRight = camera.rotation * Vector3::right();
   Vector3 camUp = camera.rotation * Vector3::up();
   const ParticleRenderDef& r = def_.renderer;

@@ -16,7 +16,7 @@ Vector3 AnyPerpendicular(Vector3 d) {
 
 void BuildRibbon(const RibbonPoint* points, size_t n, Vector3 cameraPosition, std::vector<FxVertex>& out) {
   if (n < 2) return;
-  out.reserve(out.size() + (n - 1) * 6);
+  ReserveMore(out, (n - 1) * 6);
   Vector3 lastSide = Vector3::right();
   Vector3 prevEdge;  // half-width offset of the previous point
   for (size_t i = 0; i < n; ++i) {

@@ -134,5 +134,24 @@ INSTANTIATE_TEST_SUITE_P(Effects, ParticleAllocationTest, ::testing::ValuesIn(kE
                            return n;
                          });
 
+// The renderer gathers every system's quads into one list each frame: a
+// frame with more particles than ever grows it a few times, not once per system.
+TEST(ParticleQuadList, GrowsByDoublingAcrossSystems) {
+  ParticleSystemDef def;
+  def.emission.rateOverTime = 0;
+  def.emission.bursts.push_back({});
+  def.emission.bursts.back().minCount = def.emission.bursts.back().maxCount = 10;
+  std::vector<fx::ParticleSystem> systems(32, fx::ParticleSystem(def));
+  for (fx::ParticleSystem& s : systems) {
+    s.Play();
+    s.Step(0.02f);
+  }
+  std::vector<FxQuad> quads;
+  const int64_t before = testing::Allocations();
+  for (const fx::ParticleSystem& s : systems) s.BuildQuads(quads);
+  EXPECT_EQ(quads.size(), 320u);
+  EXPECT_LE(testing::Allocations() - before, 10);
+}
+
 }  // namespace
 }  // namespace engine

@@ -210,6 +210,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDef& def) {
   w.ReserveEventRoom();
   ColliderRec& c = *w.colliders.At(slot);
   c.def = def;
+  c.serial = w.nextSerial++;
   c.position = def.position;
   c.rotation = def.rotation.normalized();
   c.scale = def.scale;
@@ -240,6 +241,17 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDef& def) {
   w.UpdateMembership(c);
   if (!def.enabled) w.Resettle(c);
   return {slot, generation};
+}
+
+ColliderId PhysicsWorld::ReplaceCollider(ColliderId old, const ColliderDef& def) {
+  Impl& w = *impl_;
+  const ColliderRec* was = w.colliders.Get(old.index, old.generation);
+  const uint64_t serial = was != nullptr ? was->serial : 0;
+  const bool keep = was != nullptr;
+  DestroyCollider(old);
+  const ColliderId id = CreateCollider(def);
+  if (keep && id.valid()) w.colliders.At(id.index)->serial = serial;
+  return id;
 }
 
 void PhysicsWorld::DestroyCollider(ColliderId id) {

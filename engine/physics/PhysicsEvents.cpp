@@ -14,7 +14,11 @@ namespace {
 // a body resting against a wall does not flicker between Enter and Exit.
 constexpr float kSolidTouchSlop = 0.01f;  // units
 
+// A collider rebuilt in another's place shares its order but not its id:
+// the old pair ends and the new one begins.
 bool KeyLess(const Touch& x, const Touch& y) {
+  if (x.serialA != y.serialA) return x.serialA < y.serialA;
+  if (x.serialB != y.serialB) return x.serialB < y.serialB;
   if (x.a != y.a) return x.a < y.a;
   return x.b < y.b;
 }
@@ -75,12 +79,14 @@ void PhysicsWorld::Impl::GatherEvents() {
       if (pt.getDistance() > (trigger ? 0.0f : kSolidTouchSlop)) continue;
       if (!LayersCollide(LayerBit(c0.def.layer), LayerBit(c1.def.layer))) continue;
       // The library's normal lies on object 1 pointing toward object 0.
-      const bool swap = s1 < s0;
+      const bool swap = c1.serial < c0.serial;
       const ColliderRec& ca = swap ? c1 : c0;
       const ColliderRec& cb = swap ? c0 : c1;
       Touch t;
       t.a = IdOf(static_cast<uint32_t>(swap ? s1 : s0));
       t.b = IdOf(static_cast<uint32_t>(swap ? s0 : s1));
+      t.serialA = ca.serial;
+      t.serialB = cb.serial;
       t.ownerA = ca.def.owner;
       t.ownerB = cb.def.owner;
       t.tagA = ca.def.tag;

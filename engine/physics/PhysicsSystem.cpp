@@ -61,6 +61,8 @@ Collider* PhysicsSystem::FindCollider(ColliderId id) const {
 // ------------------------------------------------------------ registration
 
 bool PhysicsSystem::CreateWorldCollider(Collider* c) {
+  const ColliderId old = c->_handle;
+  c->_handle = {};
   GameObject* go = c->gameObject();
   Transform* t = go->transform();
   ColliderDef def;
@@ -84,8 +86,12 @@ bool PhysicsSystem::CreateWorldCollider(Collider* c) {
   c->_lastLayer = def.layer;
   c->_lastTag = go->tagId();
   // A mesh collider waits quietly for SetMesh.
-  if (def.shape == ColliderShape::Mesh && !def.mesh) return false;
-  c->_handle = _world->CreateCollider(def);
+  if (def.shape == ColliderShape::Mesh && !def.mesh) {
+    _world->DestroyCollider(old);
+    return false;
+  }
+  // A collider rebuilt for a new shape keeps its place among the pairs.
+  c->_handle = _world->ReplaceCollider(old, def);
   if (!c->_handle.valid()) return false;  // the world has logged why, naming the collider
   if (_bySlot.size() <= c->_handle.index) _bySlot.resize(c->_handle.index + 1, nullptr);
   _bySlot[c->_handle.index] = c;
@@ -307,12 +313,8 @@ void PhysicsSystem::FlushPending() {
     for (size_t i = 0; i < _colliders.size(); ++i) {
       Collider* c = _colliders[i];
       if (!c->_shapeDirty) continue;
-      if (c->_handle.valid()) {
-        _bySlot[c->_handle.index] = nullptr;
-        _world->DestroyCollider(c->_handle);
-        c->_handle = {};
-      }
-      CreateWorldCollider(c);
+      if (c->_handle.valid()) _bySlot[c->_handle.index] = nullptr;
+      CreateWorldCollider(c);  // in the old one's place
     }
   }
   if (_structureDirty) ResolveAttachments();

@@ -118,7 +118,7 @@ enum class PhysicsEventType : uint8_t {
   CollisionExit,
 };
 
-// One pair event of a step. `a` sorts before `b` (by index, then generation);
+// One pair event of a step. `a` was made before `b` (slots are reused, so not by id);
 // the component layer forwards it to both owners. Exit events may name
 // colliders that were destroyed since the last step: use the owners then.
 struct PhysicsEvent {

@@ -56,6 +56,11 @@ class PhysicsWorld : public ParticleCollisionQuery {
   // Returns an invalid id (and sets LastError) when the definition is bad.
   ColliderId CreateCollider(const ColliderDef& def);
   void DestroyCollider(ColliderId id);
+  // Destroys `old` and makes `def` in its place: the pair order of events
+  // takes the new collider where the old one was made.
+  // An invalid `old` makes it as CreateCollider does. When `def` is bad, `old`
+  // is gone all the same and an invalid id comes back.
+  ColliderId ReplaceCollider(ColliderId old, const ColliderDef& def);
   bool IsValid(ColliderId id) const;
   // World pose. For a collider on a body this sets its placement relative to
   // the body's current pose; for a static one it simply moves it.
@@ -121,7 +126,8 @@ class PhysicsWorld : public ParticleCollisionQuery {
   // Advances by dt seconds (the engine uses a fixed 0.02). Pair events describe
   // the poses at the start of the step, i.e. what the caller last set or read.
   void Step(float dt);
-  const std::vector<PhysicsEvent>& Events() const;  // of the last Step, sorted by pair then type
+  // Of the last Step, sorted by pair (its colliders in the order they were made) then type.
+  const std::vector<PhysicsEvent>& Events() const;
 
   // --- queries ------------------------------------------------------------------
   // A collider that the ray starts inside is skipped: convex shapes are tested

@@ -41,6 +41,7 @@ struct ColliderRec {
   bool parked = false;
   BodyId body;
   btTransform localPose = btTransform::getIdentity();  // relative to the body, without the centre offset
+  uint64_t serial = 0;  // creation order: the order its pairs are reported in
 };
 
 struct BodyRec {
@@ -60,9 +61,13 @@ struct BodyRec {
   bool Simulated() const { return enabled && inWorld && !children.empty(); }
 };
 
-// A touching collider pair, `a` sorting before `b`.
+// A touching collider pair, `a` made before `b`.
 struct Touch {
   ColliderId a, b;
+  // Pairs are kept in the order their colliders were made, not by slot:
+  // slots are reused in the order earlier objects went, which a resumed
+  // game never saw, and the owners hear of their pairs in this order.
+  uint64_t serialA = 0, serialB = 0;
   uint64_t ownerA = 0, ownerB = 0;
   uint32_t tagA = 0, tagB = 0;
   int layerA = 0, layerB = 0;
@@ -172,6 +177,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::vector<PhysicsEvent> events;
   std::vector<std::pair<uint32_t, btVector3>> swept;  // a step's fast bodies and where they started
   std::string lastError;
+  uint64_t nextSerial = 0;
 };
 
 }  // namespace engine

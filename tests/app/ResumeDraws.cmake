@@ -6,7 +6,9 @@
 # carries a heal, so a carrier draw that ran on from the floors before the
 # snapshot would pick other carriers after it; with seed 31337 the crowd of
 # floor 3 eases apart, which it did in another order where the floors
-# before had left their agents' places free.
+# before had left their agents' places free; with seeds 2 and 7 the pair
+# events of floor 3 (hits, pickups) came in another order where the floors
+# before had left their colliders' slots free to be taken again.
 include(${CMAKE_CURRENT_LIST_DIR}/RunPomra.cmake)
 # The generators' standing at the floors' turning points, from floor 3 on.
 function(draws_from_floor3 log out)
@@ -21,7 +23,7 @@ function(draws_from_floor3 log out)
   set(${out} "${kept}" PARENT_SCOPE)
 endfunction()
 file(REMOVE_RECURSE ${WORK}/resume-draws)
-foreach(seed 424242 31337)
+foreach(seed 424242 31337 2 7)
   set(dir ${WORK}/resume-draws/${seed})
   file(REMOVE_RECURSE ${dir})
   set(run --assets ${ASSETS} --headless --autopilot --frames 9000 --verbose)

@@ -1,8 +1,9 @@
 #pragma once
-// Heap allocations of the benchmark program so far: every bench links the one
-// replaced global operator new (AllocationCounter.cpp), so the count covers
-// the engine's and the standard library's allocations too, and every bench
-// counts the same way. Read it before and after the measured frames.
+// Heap allocations of the program so far: every bench (and each test program
+// that checks a path allocates nothing) links the one replaced global
+// operator new (AllocationCounter.cpp), so the count covers the engine's and
+// the standard library's allocations too, and all count the same way. Read it
+// before and after the measured frames.
 
 #include <cstdint>
 

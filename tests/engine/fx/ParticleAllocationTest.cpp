@@ -17,7 +17,7 @@
 #include "engine/fx/FxComponents.h"
 #include "engine/fx/FxSystem.h"
 #include "engine/fx/ParticleSystemComponent.h"
-#include "tests/engine/fx/AllocationCount.h"
+#include "bench/common/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -104,7 +104,7 @@ TEST_P(ParticleAllocationTest, UseInPlayAllocatesNothingAfterSetUp) {
   warm->SetActive(false);
   Application::Frame();
 
-  const int64_t before = testing::Allocations();
+  const int64_t before = pomra::bench::Allocations();
   size_t most = 0;
   bool alive = true;
   for (int use = 0; use < 3; ++use) {
@@ -119,7 +119,7 @@ TEST_P(ParticleAllocationTest, UseInPlayAllocatesNothingAfterSetUp) {
     root->Clear(true);
     go->SetActive(false);
   }
-  EXPECT_EQ(testing::Allocations() - before, 0);
+  EXPECT_EQ(pomra::bench::Allocations() - before, 0);
   EXPECT_TRUE(alive);
   EXPECT_GT(most, 0u);
   if (root->def().collision.sendCollisionMessages) {
@@ -147,10 +147,10 @@ TEST(ParticleQuadList, GrowsByDoublingAcrossSystems) {
     s.Step(0.02f);
   }
   std::vector<FxQuad> quads;
-  const int64_t before = testing::Allocations();
+  const int64_t before = pomra::bench::Allocations();
   for (const fx::ParticleSystem& s : systems) s.BuildQuads(quads);
   EXPECT_EQ(quads.size(), 320u);
-  EXPECT_LE(testing::Allocations() - before, 10);
+  EXPECT_LE(pomra::bench::Allocations() - before, 10);
 }
 
 }  // namespace

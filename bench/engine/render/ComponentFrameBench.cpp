@@ -5,72 +5,27 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cmath>
 #include <vector>
 
-#include "app/folders/ProgramFolders.h"
-#include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Template.h"
-#include "engine/core/World.h"
+#include "bench/engine/render/OffscreenScene.h"
 #include "engine/fx/FxComponents.h"
 #include "engine/fx/FxSystem.h"
 #include "engine/fx/TrailRendererComponent.h"
-#include "engine/render/CameraComponent.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
-std::string GeneratedRoot() {
-  const std::string g = pomra::app::FindGenerated();
-  return std::filesystem::exists(g + "/Models/Player/Body/body0000.glb") ? g : std::string();
-}
+using bench::Spawn;
 
-GameObject* Spawn(const std::string& path, Vector3 at, Transform* parent = nullptr) {
-  auto t = Resources::Load<Template>(path);
-  if (!t) return nullptr;
-  GameObject* go = t->Instantiate(parent);
-  if (go) go->transform()->set_position(at);
-  return go;
+void RegisterFx() {
+  RegisterFxComponents();
+  InstallFxSystem();
 }
 
 void BM_ComponentFrame100Characters150Bullets(benchmark::State& state) {
-  const std::string generated = GeneratedRoot();
-  if (generated.empty()) {
-    state.SkipWithError(("generated models not found in " + pomra::app::FindGenerated()).c_str());
-    return;
-  }
-  Application::Reset();
-  Resources::SetRoots({generated});
-  RegisterRenderComponents();
-  RegisterFxComponents();
-  InstallFxSystem();
-  Screen::SetDeviceSize(540, 960);
-  RenderConfig cfg;
-  cfg.headless = false;
-  cfg.offscreen = true;
-  std::string error;
-  if (!RenderSystem::Start(cfg, &error)) {
-    state.SkipWithError(("no OpenGL context: " + error).c_str());
-    return;
-  }
-
-  GameObject* cam = World::Get().CreateGameObject("Main Camera");
-  cam->set_tag("MainCamera");
-  cam->transform()->set_position({0, 12, -7});
-  cam->transform()->set_eulerAngles({60, 0, 0});
-  cam->AddComponent<Camera>()->fieldOfView = 60;
-  GameObject* sun = World::Get().CreateGameObject("Sun");
-  sun->transform()->set_eulerAngles({50, 30, 0});
-  sun->AddComponent<Light>();
+  if (!bench::StartOffscreen(state, "Models/Player/Body/body0000.glb", RegisterFx)) return;
+  bench::AddCameraAndSun({0, 12, -7}, {60, 0, 0}, 60, {50, 30, 0});
 
   for (int z = -6; z <= 10; ++z)
     for (int x = -5; x <= 5; ++x) Spawn("Models/Stage/FloorGrass01", {float(x), 0, float(z)});
@@ -104,10 +59,7 @@ void BM_ComponentFrame100Characters150Bullets(benchmark::State& state) {
     Application::Frame();
     r->Finish();
   }
-  state.counters["drawCalls"] = r->Stats().drawCalls;
-  state.counters["triangles"] = r->Stats().triangles;
-  RenderSystem::Stop();
-  Application::Reset();
+  bench::StopOffscreen(state);
 }
 
 BENCHMARK(BM_ComponentFrame100Characters150Bullets)->Unit(benchmark::kMillisecond);

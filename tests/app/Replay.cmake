@@ -6,9 +6,7 @@
 # caught going another way, and broken or foreign files and options that
 # would change a replay are refused.
 include(${CMAKE_CURRENT_LIST_DIR}/RunPomra.cmake)
-set(dir ${WORK}/replay)
-file(REMOVE_RECURSE ${dir})
-file(MAKE_DIRECTORY ${dir})
+pomra_fresh_dir(dir replay)
 
 # The title, the tutorial's first floors, skill choices, shots and deaths.
 pomra_ok(recorded --assets ${ASSETS} --headless --uneven-frames --autopilot --frames 1500 --data-dir ${dir}/data

@@ -27,3 +27,24 @@ function(expect_same_summary what a b)
     message(FATAL_ERROR "${what}: the summaries differ:\n${a}\n${b}")
   endif()
 endfunction()
+
+# A fresh, empty folder `name` under WORK, in `var`.
+function(pomra_fresh_dir var name)
+  set(dir ${WORK}/${name})
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+  set(${var} ${dir} PARENT_SCOPE)
+endfunction()
+
+# For scripts that play in a real window: leaves the script, skipped, where
+# Xvfb is missing; otherwise IN_WINDOW is the command prefix that runs what
+# follows it in a virtual X display with the window and no sound device.
+macro(pomra_need_window)
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT XVFB_RUN)
+    message(STATUS "SKIPPED: xvfb-run is not installed")
+    return()
+  endif()
+  set(IN_WINDOW ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=x11
+                SDL_AUDIODRIVER=dummy)
+endmacro()

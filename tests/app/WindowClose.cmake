@@ -4,14 +4,8 @@
 # that frame with the same summary and hash, and leaves the save the
 # closing left. Skipped where Xvfb is missing.
 include(${CMAKE_CURRENT_LIST_DIR}/RunPomra.cmake)
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message(STATUS "SKIPPED: xvfb-run is not installed")
-  return()
-endif()
-set(dir ${WORK}/window-close)
-file(REMOVE_RECURSE ${dir})
-file(MAKE_DIRECTORY ${dir})
+pomra_need_window()
+pomra_fresh_dir(dir window-close)
 set(FRAME_BOUND 6000)
 # Closed once 150 frames are recorded (well into the title's taps, the
 # story and the first floor), or two minutes in on a machine that slow.
@@ -27,8 +21,7 @@ kill -TERM $pid
 wait $pid
 ]=])
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=x11
-          SDL_AUDIODRIVER=dummy REC=${dir}/closed.rec sh -c "${close_when_played}" close
+  COMMAND ${IN_WINDOW} REC=${dir}/closed.rec sh -c "${close_when_played}" close
           ${POMRA} --assets ${ASSETS} --autopilot --frames ${FRAME_BOUND} --data-dir ${dir}/data
           --record ${dir}/closed.rec --summary ${dir}/closed.json
   RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 300)

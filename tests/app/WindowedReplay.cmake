@@ -2,17 +2,10 @@
 # frame takes the time it happens to take) and recorded there replays
 # headless to the same summary and state hash. Skipped where Xvfb is missing.
 include(${CMAKE_CURRENT_LIST_DIR}/RunPomra.cmake)
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message(STATUS "SKIPPED: xvfb-run is not installed")
-  return()
-endif()
-set(dir ${WORK}/windowed-replay)
-file(REMOVE_RECURSE ${dir})
-file(MAKE_DIRECTORY ${dir})
+pomra_need_window()
+pomra_fresh_dir(dir windowed-replay)
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=x11
-          SDL_AUDIODRIVER=dummy ${POMRA} --assets ${ASSETS} --autopilot --frames 300 --data-dir ${dir}/data
+  COMMAND ${IN_WINDOW} ${POMRA} --assets ${ASSETS} --autopilot --frames 300 --data-dir ${dir}/data
           --record ${dir}/window.rec --summary ${dir}/window.json
   RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 300)
 if(NOT rc EQUAL 0)

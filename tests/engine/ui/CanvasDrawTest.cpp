@@ -2,8 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "UiFixture.h"
-#include "tests/engine/GlFixture.h"
+#include "tests/engine/ui/CanvasDrawFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderTexture.h"
@@ -15,23 +14,6 @@
 
 namespace engine::ui::testing {
 namespace {
-
-using engine::testing::SharedGl;
-
-class CanvasDraw : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    auto& gl = SharedGl();
-    if (!gl.renderer) GTEST_SKIP() << "no OpenGL context: " << gl.error;
-    gl.window->MakeCurrent();
-    r = gl.renderer.get();
-    Screen::SetDeviceSize(540, 960);
-    r->SetScreenSize(540, 960);
-    r->BeginFrame();
-  }
-  Renderer* r = nullptr;
-};
 
 int Brightness(const uint8_t* px) { return (px[0] + px[1] + px[2]) / 3; }
 

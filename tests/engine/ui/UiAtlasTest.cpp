@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "UiFixture.h"
+#include "tests/engine/ui/CanvasDrawFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/PngWrite.h"
@@ -15,13 +15,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTextures.h"
 #include "tests/TestTempDir.h"
-#include "tests/engine/GlFixture.h"
 
 namespace engine::ui::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::testing::SharedGl;
 
 engine::Image Solid(int w, int h, Color c) {
   engine::Image img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
@@ -34,17 +32,11 @@ engine::Image Solid(int w, int h, Color c) {
 
 // Pics/red and Pics/blue, 4 x 2 each, by themselves and side by side in one
 // 16 x 8 page (each ringed by 2 pixels of its own colour).
-class UiAtlas : public UiTest {
+class UiAtlas : public CanvasDraw {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto& gl = SharedGl();
-    if (!gl.renderer) GTEST_SKIP() << "no OpenGL context: " << gl.error;
-    gl.window->MakeCurrent();
-    r = gl.renderer.get();
-    Screen::SetDeviceSize(540, 960);
-    r->SetScreenSize(540, 960);
-    r->BeginFrame();
+    CanvasDraw::SetUp();
+    if (IsSkipped()) return;
     root_ = pomra::testing::TestTempPath(std::string("pomra_ui_atlas_") +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
@@ -63,7 +55,7 @@ class UiAtlas : public UiTest {
     Resources::SetRoots(savedRoots_);
     UiTextures::Clear();
     fs::remove_all(root_);
-    UiTest::TearDown();
+    CanvasDraw::TearDown();
   }
   void WriteIndex(const std::string& text) {
     std::ofstream(root_ / "Pics/atlas.json") << text;
@@ -92,7 +84,6 @@ class UiAtlas : public UiTest {
     return picture;
   }
 
-  Renderer* r = nullptr;
   fs::path root_;
   std::vector<std::string> savedRoots_;
 };

@@ -8,10 +8,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/fx/FxComponents.h"
 #include "engine/fx/FxSystem.h"
@@ -127,5 +129,16 @@ class OffscreenFrameTest : public ComponentTest {
     ComponentTest::TearDown();
   }
 };
+
+// An object built from a template document, or null with the first error
+// reported as a failure.
+inline GameObject* BuildFromDocument(const std::string& doc) {
+  std::vector<std::string> errors;
+  auto t = Template::Parse(doc, "test", &errors);
+  EXPECT_NE(t, nullptr) << (errors.empty() ? "" : errors[0]);
+  GameObject* go = t ? t->Instantiate(nullptr, &errors) : nullptr;
+  EXPECT_NE(go, nullptr) << (errors.empty() ? "" : errors[0]);
+  return go;
+}
 
 }  // namespace engine::testing

@@ -21,14 +21,7 @@ namespace {
 
 using RenderCollectTest = testing::ComponentTest;
 
-GameObject* Build(const std::string& doc) {
-  std::vector<std::string> errors;
-  auto t = Template::Parse(doc, "test", &errors);
-  EXPECT_NE(t, nullptr) << (errors.empty() ? "" : errors[0]);
-  GameObject* go = t ? t->Instantiate(nullptr, &errors) : nullptr;
-  EXPECT_NE(go, nullptr) << (errors.empty() ? "" : errors[0]);
-  return go;
-}
+GameObject* Build(const std::string& doc) { return testing::BuildFromDocument(doc); }
 
 constexpr const char* kLaser = R"({"name": "Laser", "position": [0, 1, 0], "components": [
   {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 10]], "useWorldSpace": false,

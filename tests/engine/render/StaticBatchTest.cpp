@@ -22,14 +22,7 @@
 namespace engine {
 namespace {
 
-GameObject* Build(const std::string& doc) {
-  std::vector<std::string> errors;
-  auto t = Template::Parse(doc, "test", &errors);
-  EXPECT_NE(t, nullptr) << (errors.empty() ? "" : errors[0]);
-  GameObject* go = t ? t->Instantiate(nullptr, &errors) : nullptr;
-  EXPECT_NE(go, nullptr) << (errors.empty() ? "" : errors[0]);
-  return go;
-}
+GameObject* Build(const std::string& doc) { return testing::BuildFromDocument(doc); }
 
 bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; }
 

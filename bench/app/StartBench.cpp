@@ -105,19 +105,15 @@ double Least(const std::vector<double>& v) {
   for (double x : v) m = x < m ? x : m;
   return m;
 }
-BENCHMARK(BM_StartToTitleFrameCold)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ComputeStatistics("min", Least)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartToTitleFrameWarm)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ComputeStatistics("min", Least)
-    ->ReportAggregatesOnly(true);
+void RepeatedStarts(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(9)
+      ->ComputeStatistics("min", Least)
+      ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_StartToTitleFrameCold)->Apply(RepeatedStarts);
+BENCHMARK(BM_StartToTitleFrameWarm)->Apply(RepeatedStarts);
 
 }  // namespace

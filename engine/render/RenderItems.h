@@ -104,6 +104,10 @@ struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
   int cameras = 0;
+  // Fragments shaded in the latest frame whose count has come back (the one
+  // before this, until Finish() waits for this one); -1 when not counted
+  // (see Renderer::CountFragments).
+  int64_t fragmentsShaded = -1;
 };
 
 }  // namespace engine

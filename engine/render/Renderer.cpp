@@ -117,6 +117,7 @@ int Renderer::ScreenWidth() const { return s_->Target({})->width; }
 int Renderer::ScreenHeight() const { return s_->Target({})->height; }
 RenderTargetHandle Renderer::ScreenTarget() const { return s_->screen; }
 const RenderStats& Renderer::Stats() const { return s_->stats; }
+bool Renderer::CountFragments() { return s_->fragments.Enable(); }
 
 void Renderer::BeginFrame() {
   RendererState& s = *s_;
@@ -133,7 +134,10 @@ void Renderer::BeginFrame() {
   if (s.programCache.pending() > 0) s.programCache.WritePending(1);
   // The first frame compiles only what it draws; the other variants follow, one a frame.
   if (afterAFrame && s.programCache.pending() == 0) s.meshPrograms.BuildNext();
+  const int64_t lastFragments = s.fragments.Read();  // the fence above has waited for it
   s.stats = {};
+  s.stats.fragmentsShaded = lastFragments;
+  s.fragments.BeginFrame();
   s.pointLights.clear();
   s.draws.clear();
   s.bones.clear();

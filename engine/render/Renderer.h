@@ -138,6 +138,10 @@ class Renderer {
   void Finish();
 
   const RenderStats& Stats() const;
+  // From the next frame on, counts the fragments each frame shades into
+  // Stats().fragmentsShaded, where the driver can (desktop GL's pipeline
+  // statistics); false, and nothing counted, where it cannot.
+  bool CountFragments();
 
  private:
   Renderer();

@@ -30,9 +30,13 @@ bool Renderer::SaveScreenshot(const std::string& path, RenderTargetHandle target
   return WritePngFast(path, img, error);
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+  glFinish();
+  if (const int64_t fragments = s_->fragments.Read(); fragments >= 0) s_->stats.fragmentsShaded = fragments;
+}
 
 void Renderer::Present(Window& window, Color barColor) {
+  s_->fragments.EndFrame();  // the blit to the window is the window's cost, not the picture's
   const GpuTarget* t = s_->Target({});
   if (!window.IsOffscreen() && t) {
     const int dw = window.DrawableWidth(), dh = window.DrawableHeight();

@@ -45,6 +45,7 @@ inline bool StartOffscreen(benchmark::State& state, const std::string& probe, vo
     state.SkipWithError(("no OpenGL context: " + error).c_str());
     return false;
   }
+  RenderSystem::Get()->renderer()->CountFragments();
   return true;
 }
 
@@ -67,11 +68,15 @@ inline GameObject* Spawn(const std::string& path, Vector3 at, Transform* parent 
   return go;
 }
 
-// The frame's draw calls and triangles as counters; the context goes.
+// The frame's draw calls, triangles and (where the driver counts them) the
+// fragments it shaded as counters; the context goes.
 inline void StopOffscreen(benchmark::State& state) {
-  const RenderStats& s = RenderSystem::Get()->renderer()->Stats();
+  Renderer* r = RenderSystem::Get()->renderer();
+  r->Finish();
+  const RenderStats& s = r->Stats();
   state.counters["drawCalls"] = s.drawCalls;
   state.counters["triangles"] = s.triangles;
+  if (s.fragmentsShaded >= 0) state.counters["fragments"] = static_cast<double>(s.fragmentsShaded);
   RenderSystem::Stop();
   Application::Reset();
 }

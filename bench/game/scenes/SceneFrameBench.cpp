@@ -5,6 +5,8 @@
 // driver's queue is bounded). The stage is drawn on the heaviest authored
 // floor of the first area (the heroine, five enemies, their bullets, the
 // HUD), over a fixed stretch of play so every run measures the same frames.
+// Drawn frames also report the fragments the last one shaded, where the
+// driver counts them (desktop GL).
 // Run pinned to two cores for the software rasteriser figures:
 // taskset -c 0,1 bench_game_scenes
 
@@ -28,6 +30,7 @@ constexpr int kStageWarmFrames = 30;     // her first shots are out, the HUD has
 constexpr int kStageMeasuredFrames = 90;  // three seconds of the fight
 
 void MeasureFrames(benchmark::State& state, bool draw, int warmFrames) {
+  if (draw) engine::RenderSystem::Get()->renderer()->CountFragments();
   for (int i = 0; i < warmFrames; ++i) engine::Application::Frame();
   const double rssBefore = pomra::bench::ResidentMegabytes();
   const int64_t before = pomra::bench::Allocations();
@@ -48,6 +51,8 @@ void MeasureFrames(benchmark::State& state, bool draw, int warmFrames) {
     const engine::RenderStats& s = engine::RenderSystem::Get()->renderer()->Stats();
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
+    // The last frame's fill, free of timing noise: the rasteriser's work follows it.
+    if (s.fragmentsShaded >= 0) state.counters["fragments"] = static_cast<double>(s.fragmentsShaded);
   }
   pomra::bench::StopScene();
 }

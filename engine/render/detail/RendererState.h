@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderItems.h"
 #include "engine/render/SlotPool.h"
+#include "engine/render/detail/FragmentCounter.h"
 #include "engine/render/detail/GlShader.h"
 #include "engine/render/detail/MeshPrograms.h"
 #include "engine/render/detail/ProgramCache.h"
@@ -130,6 +131,7 @@ struct RendererState {
   std::vector<CameraEntry> entries;
   std::vector<const CameraDef*> cameraOrder;
   RenderStats stats;
+  detail::FragmentCounter fragments;
   // Set when a frame is presented; the next frame waits for it, so the driver
   // never holds more than one frame of queued work.
   GLsync frameFence = nullptr;

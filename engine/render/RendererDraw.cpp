@@ -3,7 +3,9 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -106,6 +108,7 @@ class CameraPass {
       return a.sequence < b.sequence;
     });
     program_ = 0;
+    std::fill(std::begin(lightsUploaded_), std::end(lightsUploaded_), ~0u);
     for (const CameraEntry& e : entries_) {
       if (e.kind == EntryKind::Mesh)
         DrawMesh(s_.draws[e.index]);
@@ -164,38 +167,45 @@ class CameraPass {
   }
 
   // Binds a mesh variant and gives it this camera's and this frame's light
-  // uniforms; null when the variant does not compile (reported once).
-  const detail::MeshUniforms* UseMeshProgram(unsigned variant) {
+  // uniforms, with the point lights of `lights` (bits of s_.pointLights, as
+  // many as the variant adds up) in its slots; null when the variant does not
+  // compile (reported once).
+  const detail::MeshUniforms* UseMeshProgram(unsigned variant, unsigned lights = 0) {
     std::string error;
     const detail::MeshProgram* p = s_.meshPrograms.Get(variant, &error);
     if (!p) {
       if (!error.empty()) Log::Error("render: " + error);
       return nullptr;
     }
-    if (program_ == p->id) return &p->u;
-    program_ = p->id;
     const detail::MeshUniforms& u = p->u;
-    glUseProgram(program_);
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj_.m);
-    if (u.lightDir >= 0) {
-      const Vector3 dir = s_.sun.direction.normalized();
-      glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
-      const Color lc = s_.sun.color * s_.sun.intensity;
-      glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
-      glUniform3f(u.ambient, s_.ambient.r, s_.ambient.g, s_.ambient.b);
-    }
-    if (u.pointCount >= 0) {
-      float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 4] = {};
-      for (size_t i = 0; i < s_.pointLights.size(); ++i) {
-        const PointLightDef& pl = s_.pointLights[i];
-        const float v[4] = {pl.position.x, pl.position.y, pl.position.z, std::max(pl.range, 1e-3f)};
-        const float c[4] = {pl.color.r * pl.intensity, pl.color.g * pl.intensity, pl.color.b * pl.intensity, 1};
-        std::copy(v, v + 4, pos + i * 4);
-        std::copy(c, c + 4, col + i * 4);
+    if (program_ != p->id) {
+      program_ = p->id;
+      glUseProgram(program_);
+      glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj_.m);
+      if (u.lightDir >= 0) {
+        const Vector3 dir = s_.sun.direction.normalized();
+        glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
+        const Color lc = s_.sun.color * s_.sun.intensity;
+        glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
+        glUniform3f(u.ambient, s_.ambient.r, s_.ambient.g, s_.ambient.b);
       }
-      glUniform1i(u.pointCount, static_cast<GLint>(s_.pointLights.size()));
-      glUniform4fv(u.pointPos, kMaxPointLights, pos);
-      glUniform4fv(u.pointColor, kMaxPointLights, col);
+    }
+    unsigned& uploaded = lightsUploaded_[detail::NormalizeVariant(variant)];
+    if (u.pointPos >= 0 && uploaded != lights) {
+      uploaded = lights;
+      float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 4] = {};
+      int slot = 0;
+      for (size_t i = 0; i < s_.pointLights.size() && slot < kMaxPointLights; ++i) {
+        if (!((lights >> i) & 1u)) continue;
+        const PointLightDef& pl = s_.pointLights[i];
+        const float v[4] = {pl.position.x, pl.position.y, pl.position.z, 1.0f / std::max(pl.range, 1e-3f)};
+        const float c[4] = {pl.color.r * pl.intensity, pl.color.g * pl.intensity, pl.color.b * pl.intensity, 1};
+        std::copy(v, v + 4, pos + slot * 4);
+        std::copy(c, c + 4, col + slot * 4);
+        ++slot;
+      }
+      glUniform4fv(u.pointPos, slot, pos);
+      glUniform4fv(u.pointColor, slot, col);
     }
     return &u;
   }
@@ -208,13 +218,17 @@ class CameraPass {
     glUniform1i(s_.du.tex, 0);
   }
 
-  // A point light adds exactly nothing beyond its range, so a mesh wholly out
-  // of every light's reach is shaded without the per-pixel light loop: most
-  // of a floor is far from its goal's lamp.
-  bool TouchesPointLight(const MeshDraw& d) const {
-    for (const PointLightDef& pl : s_.pointLights)
-      if (d.radius < 0 || Vector3::Distance(d.center, pl.position) < d.radius + std::max(pl.range, 1e-3f)) return true;
-    return false;
+  // A point light adds exactly nothing beyond its range, so a mesh is shaded
+  // with only the lights whose reach touches it (bits of s_.pointLights): most
+  // of a floor is far from its goal's lamp, and the rest near only one light.
+  unsigned PointLightsTouching(const MeshDraw& d) const {
+    unsigned lights = 0;
+    for (size_t i = 0; i < s_.pointLights.size(); ++i) {
+      const PointLightDef& pl = s_.pointLights[i];
+      if (d.radius < 0 || Vector3::Distance(d.center, pl.position) < d.radius + std::max(pl.range, 1e-3f))
+        lights |= 1u << i;
+    }
+    return lights;
   }
 
   void DrawMesh(const MeshDraw& d) {
@@ -227,8 +241,9 @@ class CameraPass {
     unsigned variant = 0;
     if (tex != s_.TextureId({})) variant |= Textured;
     if (mat.toon) variant |= Lit;
-    if (TouchesPointLight(d)) variant |= PointLights;
-    const detail::MeshUniforms* u = UseMeshProgram(variant);
+    const unsigned lights = mat.toon ? PointLightsTouching(d) : 0u;
+    variant |= PointLights(std::popcount(lights));
+    const detail::MeshUniforms* u = UseMeshProgram(variant, lights);
     if (!u) return;
     const glm::mat4 model = glm::make_mat4(d.model.m);
     const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -331,6 +346,8 @@ class CameraPass {
   std::vector<CameraEntry>& entries_;  // the renderer's, so its storage lasts
   Vector4 planes_[6];
   GLuint program_ = 0;
+  // The point lights each variant's slots hold in this pass (none yet: no bit pattern of at most kMaxPointLights lights).
+  unsigned lightsUploaded_[detail::MeshVariant::Count];
 };
 
 }  // namespace

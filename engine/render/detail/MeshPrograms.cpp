@@ -1,5 +1,6 @@
 #include "engine/render/detail/MeshPrograms.h"
 
+#include "engine/render/RenderItems.h"
 #include "engine/render/detail/ShaderSources.h"
 
 namespace engine::detail {
@@ -7,7 +8,9 @@ namespace engine::detail {
 unsigned NormalizeVariant(unsigned v) {
   v &= (MeshVariant::Count - 1) & ~1u;  // bit 0 is unused
   if (v & MeshVariant::Outline) return MeshVariant::Outline;
-  if (!(v & MeshVariant::Lit)) v &= ~MeshVariant::PointLights;
+  if (!(v & MeshVariant::Lit)) v &= ~MeshVariant::PointLightBits;
+  if (MeshVariant::PointLightCount(v) > kMaxPointLights)
+    v = (v & ~MeshVariant::PointLightBits) | MeshVariant::PointLights(kMaxPointLights);
   return v;
 }
 
@@ -15,7 +18,7 @@ std::string VariantDefines(unsigned v) {
   std::string d;
   if (v & MeshVariant::Textured) d += "#define TEXTURED\n";
   if (v & MeshVariant::Lit) d += "#define LIT\n";
-  if (v & MeshVariant::PointLights) d += "#define POINT_LIGHTS\n";
+  if (const int n = MeshVariant::PointLightCount(v)) d += "#define POINT_LIGHTS " + std::to_string(n) + "\n";
   if (v & MeshVariant::Outline) d += "#define OUTLINE\n";
   return d;
 }
@@ -64,7 +67,7 @@ const MeshProgram* MeshPrograms::Get(unsigned variant, std::string* error) {
   auto U = [id](const char* n) { return glGetUniformLocation(id, n); };
   p.u = {U("uInfluences"), U("uModel"),   U("uNormalMat"), U("uViewProj"),  U("uOutline"),   U("uColor"),     U("uTex"),
          U("uSteps"),   U("uShade"),     U("uEmissive"),  U("uLightDir"),  U("uLightColor"), U("uAmbient"),
-         U("uPointCount"), U("uPointPos"), U("uPointColor"), U("uLineColor"), U("uUvST")};
+         U("uPointPos"), U("uPointColor"), U("uLineColor"), U("uUvST")};
   glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 0);
   glUseProgram(id);
   if (p.u.tex >= 0) glUniform1i(p.u.tex, 0);

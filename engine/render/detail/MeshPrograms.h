@@ -19,14 +19,21 @@ namespace engine::detail {
 namespace MeshVariant {
 inline constexpr unsigned Textured = 1u << 1;
 inline constexpr unsigned Lit = 1u << 2;
-inline constexpr unsigned PointLights = 1u << 3;
-inline constexpr unsigned Outline = 1u << 4;  // the hull pass: nothing else matters beside it
-inline constexpr unsigned Count = 1u << 5;
+// Bits 3-5 hold how many point lights the pixels add up (up to
+// kMaxPointLights), fixed in the program: a loop over a uniform count, or a
+// light skipped on a uniform test, still cost every pixel each light's full
+// arithmetic on a software rasteriser, which runs both sides of a branch.
+inline constexpr unsigned PointLightShift = 3;
+inline constexpr unsigned PointLightBits = 7u << PointLightShift;
+inline constexpr unsigned Outline = 1u << 6;  // the hull pass: nothing else matters beside it
+inline constexpr unsigned Count = 1u << 7;
+constexpr unsigned PointLights(int count) { return static_cast<unsigned>(count) << PointLightShift; }
+constexpr int PointLightCount(unsigned variant) { return static_cast<int>((variant & PointLightBits) >> PointLightShift); }
 }  // namespace MeshVariant
 
 struct MeshUniforms {
   GLint influences = -1, model = -1, normalMat = -1, viewProj = -1, outline = -1, color = -1, tex = -1, steps = -1, shade = -1,
-        emissive = -1, lightDir = -1, lightColor = -1, ambient = -1, pointCount = -1, pointPos = -1,
+        emissive = -1, lightDir = -1, lightColor = -1, ambient = -1, pointPos = -1,
         pointColor = -1, lineColor = -1, uvST = -1;
 };
 
@@ -38,7 +45,8 @@ struct MeshProgram {
 
 // The variant bits a draw asks for, with the bits that cannot change its
 // picture dropped (an outline ignores texture and light; an unlit surface
-// ignores point lights).
+// ignores point lights); more point lights than a frame can have count as
+// its most.
 unsigned NormalizeVariant(unsigned variant);
 
 // The `#define` lines a variant's sources start with.

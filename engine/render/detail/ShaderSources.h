@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 // Toon-lit meshes. Each variant is these sources behind a few #define lines
-// (see MeshPrograms.h): TEXTURED, LIT, POINT_LIGHTS, and OUTLINE for the hull
+// (see MeshPrograms.h): TEXTURED, LIT, POINT_LIGHTS (how many), and OUTLINE for the hull
 // pushed out along the normals in a flat colour. Skinning stays a switch: it
 // costs per vertex, not per pixel, and as a variant it doubled the programs a
 // cold start compiles. It is a loop over a uniform count of influences (0 for
@@ -83,9 +83,8 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 #endif
 #ifdef POINT_LIGHTS
-uniform int uPointCount;
-uniform vec4 uPointPos[4];
-uniform vec4 uPointColor[4];
+uniform vec4 uPointPos[POINT_LIGHTS];  // w: one over the range
+uniform vec4 uPointColor[POINT_LIGHTS];
 #endif
 void main() {
   vec4 base = vColor * uColor;
@@ -99,11 +98,12 @@ void main() {
   float band = clamp(floor(r * uSteps) / max(uSteps - 1.0, 1.0), 0.0, 1.0);
   vec3 light = mix(uShade, vec3(1.0), band) * uLightColor + uAmbient;
 #ifdef POINT_LIGHTS
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uPointCount) break;
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 d = uPointPos[i].xyz - vWorldPos;
-    float att = clamp(1.0 - length(d) / uPointPos[i].w, 0.0, 1.0);
-    float facing = max(dot(n, normalize(d)), 0.0) * 0.5 + 0.5;
+    float dd = dot(d, d);
+    float inv = inversesqrt(dd);  // one root gives both the distance and the direction
+    float att = clamp(1.0 - dd * inv * uPointPos[i].w, 0.0, 1.0);
+    float facing = max(dot(n, d) * inv, 0.0) * 0.5 + 0.5;
     light += uPointColor[i].rgb * (att * att * facing);
   }
 #endif

@@ -1,3 +1,6 @@
+#include <array>
+#include <initializer_list>
+
 #include "tests/engine/render/SceneHelpers.h"
 
 namespace engine::testing {
@@ -152,6 +155,51 @@ TEST_F(DynamicRender, PointLightReachesWhatItsRangeTouchesAndNothingElse) {
       EXPECT_GT(img.at(static_cast<int>(px.x), static_cast<int>(px.y))[2], darkCorner + 5) << c.name;
     else
       EXPECT_EQ(img.pixels, dark.pixels) << c.name;
+  }
+}
+
+TEST_F(DynamicRender, EachMeshAddsUpTheLampsThatReachItWhateverTheirOrder) {
+  // Two tiles, each with a lamp over it that the other is out of reach of,
+  // and a lamp far from both: every mesh is shaded with only its own lamp,
+  // whichever slot of the frame's lights that lamp took, and the second tile
+  // must not keep the first one's lamp.
+  MeshHandle tile = r->CreateMesh(BoxMesh({1.2f, 0.2f, 1.2f}));
+  MaterialHandle lit = r->CreateMaterial(Flat({0.5f, 0.5f, 0.5f}, true));
+  const CameraDef cam = StageCamera();
+  const Vector3 left{-1.5f, 0, 0}, right{1.5f, 0, 0};
+  const PointLightDef leftLamp{{-1.5f, 0.3f, 0}, Color::blue(), 1.2f, 1.0f};
+  const PointLightDef rightLamp{{1.5f, 0.3f, 0}, Color::red(), 1.2f, 1.0f};
+  const PointLightDef farLamp{{20, 0.3f, 20}, Color::green(), 1.2f, 4.0f};
+  auto draw = [&](std::initializer_list<Vector3> tiles, std::initializer_list<PointLightDef> lamps) {
+    r->BeginFrame();
+    for (Vector3 at : tiles) r->Submit({tile, lit, Matrix4x4::TRS(at + Vector3{0, -0.1f, 0}, {}, Vector3::one())});
+    for (const PointLightDef& l : lamps) r->AddPointLight(l);
+    r->RenderCamera(cam);
+    return r->ReadPixels();
+  };
+  auto pixel = [&](const Image& img, Vector3 w) {
+    const Vector3 px = PixelOf(cam, w);
+    const uint8_t* c = img.at(static_cast<int>(px.x), static_cast<int>(px.y));
+    return std::array<uint8_t, 3>{c[0], c[1], c[2]};
+  };
+  const Image leftAlone = draw({left}, {leftLamp});
+  const Image rightAlone = draw({right}, {rightLamp});
+  ASSERT_GT(pixel(leftAlone, left)[2], pixel(draw({left}, {}), left)[2] + 20) << "the lamp lights its tile";
+  const struct {
+    const char* name;
+    std::initializer_list<PointLightDef> lamps;
+  } cases[] = {
+      {"left lamp first", {leftLamp, rightLamp}},
+      {"right lamp first", {rightLamp, leftLamp}},
+      {"a far lamp before them", {farLamp, leftLamp, rightLamp}},
+      {"a far lamp between them", {rightLamp, farLamp, leftLamp}},
+  };
+  for (const auto& c : cases) {
+    const Image img = draw({left, right}, c.lamps);
+    for (Vector3 off : {Vector3{0, 0, 0}, Vector3{0.4f, 0, 0.4f}, Vector3{-0.4f, 0, -0.4f}}) {
+      EXPECT_EQ(pixel(img, left + off), pixel(leftAlone, left + off)) << c.name;
+      EXPECT_EQ(pixel(img, right + off), pixel(rightAlone, right + off)) << c.name;
+    }
   }
 }
 

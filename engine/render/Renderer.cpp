@@ -40,6 +40,7 @@ Renderer::~Renderer() {
   });
   s.textures.ForEach([](GpuTexture& t) { glDeleteTextures(1, &t.id); });
   glDeleteProgram(s.dynamicProgram);
+  if (s.plainProgram) glDeleteProgram(s.plainProgram);
   glDeleteBuffers(1, &s.bonesUbo);
   glDeleteBuffers(1, &s.streamVbo);
   glDeleteVertexArrays(1, &s.streamVao);

@@ -210,12 +210,14 @@ class CameraPass {
     return &u;
   }
 
-  void UseDynamicProgram() {
-    if (program_ == s_.dynamicProgram) return;
-    program_ = s_.dynamicProgram;
+  const RendererState::DynamicUniforms& UseDynamicProgram(GLuint texture) {
+    const detail::DynamicProgramUse p = detail::DynamicProgramFor(s_, texture);
+    if (program_ == p.id) return *p.u;
+    program_ = p.id;
     glUseProgram(program_);
-    glUniformMatrix4fv(s_.du.viewProj, 1, GL_FALSE, viewProj_.m);
-    glUniform1i(s_.du.tex, 0);
+    glUniformMatrix4fv(p.u->viewProj, 1, GL_FALSE, viewProj_.m);
+    if (p.u->tex >= 0) glUniform1i(p.u->tex, 0);
+    return *p.u;
   }
 
   // A point light adds exactly nothing beyond its range, so a mesh is shaded
@@ -294,11 +296,12 @@ class CameraPass {
 
   void DrawVertices(const MaterialDef& mat) {
     if (s_.scratch.empty()) return;
-    UseDynamicProgram();
-    glUniform4f(s_.du.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, mat.baseColor.a);
-    glUniform3f(s_.du.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
+    const GLuint tex = s_.TextureId(mat.texture);
+    const RendererState::DynamicUniforms& u = UseDynamicProgram(tex);
+    glUniform4f(u.color, mat.baseColor.r, mat.baseColor.g, mat.baseColor.b, mat.baseColor.a);
+    glUniform3f(u.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s_.TextureId(mat.texture));
+    glBindTexture(GL_TEXTURE_2D, tex);
     detail::ApplyBlend(mat.blend, mat.depthWrite);
     detail::ApplyCull(CullMode::Off);
     detail::StreamVertices(s_, s_.scratch.data(), s_.scratch.size());

@@ -43,17 +43,27 @@ void Renderer::RenderUi(RenderTargetHandle target) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   detail::ApplyBlend(BlendMode::Alpha, false);
-  glUseProgram(s.dynamicProgram);
   // Pixels (top-left origin) to clip space; rows of our targets already run top-down.
   Matrix4x4 px;
   px.at(0, 0) = 2.0f / t->width;
   px.at(1, 1) = 2.0f / t->height;
   px.at(0, 3) = -1.0f;
   px.at(1, 3) = -1.0f;
-  glUniformMatrix4fv(s.du.viewProj, 1, GL_FALSE, px.m);
-  glUniform1i(s.du.tex, 0);
-  glUniform4f(s.du.color, 1, 1, 1, 1);
-  glUniform3f(s.du.emissive, 0, 0, 0);
+  // Flat panels take the plain program, everything else the textured one;
+  // each gets this pass's uniforms once, when first used.
+  GLuint bound = 0, prepared[2] = {0, 0};
+  auto use = [&](GLuint texture) {
+    const detail::DynamicProgramUse p = detail::DynamicProgramFor(s, texture);
+    if (p.id == bound) return;
+    bound = p.id;
+    glUseProgram(p.id);
+    if (p.id == prepared[0] || p.id == prepared[1]) return;
+    prepared[prepared[0] ? 1 : 0] = p.id;
+    glUniformMatrix4fv(p.u->viewProj, 1, GL_FALSE, px.m);
+    if (p.u->tex >= 0) glUniform1i(p.u->tex, 0);
+    glUniform4f(p.u->color, 1, 1, 1, 1);
+    glUniform3f(p.u->emissive, 0, 0, 0);
+  };
   detail::StreamVertices(s, s.uiVertices.data(), s.uiVertices.size());
   glActiveTexture(GL_TEXTURE0);
   for (const RendererState::UiBatch& b : s.uiBatches) {
@@ -64,7 +74,9 @@ void Renderer::RenderUi(RenderTargetHandle target) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, s.TextureId(b.texture));
+    const GLuint texture = s.TextureId(b.texture);
+    use(texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.offset), static_cast<GLsizei>(b.count));
     ++s.stats.drawCalls;
     s.stats.triangles += static_cast<int>(b.count / 3);

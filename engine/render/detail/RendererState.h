@@ -140,6 +140,11 @@ struct RendererState {
   struct DynamicUniforms {
     GLint viewProj, tex, color, emissive;
   } du{};
+  // The dynamic program without its texture read, for white-textured
+  // triangles: built when such triangles are first drawn (0 until then).
+  GLuint plainProgram = 0;
+  bool plainFailed = false;  // it did not compile: the textured one draws them the same
+  DynamicUniforms pu{};
 
   const MaterialDef& Material(MaterialHandle h, const MaterialDef& fallback) const {
     const MaterialSlot* m = materials.Get(h);
@@ -158,6 +163,13 @@ namespace detail {
 void ApplyBlend(BlendMode blend, bool depthWrite);
 void ApplyCull(CullMode cull);
 void StreamVertices(RendererState& s, const DynamicVertex* vertices, size_t count);
+// The program for dynamic triangles of texture `texture` and its uniforms:
+// the plain one when the texture is the white one and the plain one compiles.
+struct DynamicProgramUse {
+  GLuint id;
+  const RendererState::DynamicUniforms* u;
+};
+DynamicProgramUse DynamicProgramFor(RendererState& s, GLuint texture);
 }  // namespace detail
 
 }  // namespace engine

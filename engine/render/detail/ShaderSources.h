@@ -143,4 +143,19 @@ void main() {
 }
 )";
 
+// The same for triangles drawn with the white texture (the stage's sun shafts,
+// flat UI panels): a white texel multiplies by exactly one, and the software
+// rasteriser's filtered fetch is most of this shader's cost per pixel.
+inline constexpr const char* kDynamicPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+out vec4 oColor;
+void main() {
+  vec4 c = vColor * uColor;
+  oColor = vec4(c.rgb + uEmissive * c.a, c.a);
+}
+)";
+
 }  // namespace engine::detail

@@ -203,5 +203,49 @@ TEST_F(DynamicRender, EachMeshAddsUpTheLampsThatReachItWhateverTheirOrder) {
   }
 }
 
+// Flat triangles (the white texture) take a program without the texture read;
+// it must draw exactly what the textured one drew, in the world and in the UI,
+// also when the two programs take turns within a pass.
+TEST_F(DynamicRender, FlatTrianglesDrawAsTheTexturedProgramDrew) {
+  const uint8_t checker[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  const TextureHandle pattern = r->CreateTexture(2, 2, checker, {false, false});
+  const uint8_t white[4] = {255, 255, 255, 255};
+  const TextureHandle otherWhite = r->CreateTexture(1, 1, white);
+  MaterialDef patterned = Flat({1, 1, 1, 0.8f});
+  patterned.blend = BlendMode::Alpha;
+  patterned.renderQueue = RenderQueues::Transparent;
+  patterned.texture = pattern;
+  MaterialDef glow = Flat({0.4f, 0.7f, 0.2f, 0.5f});
+  glow.blend = BlendMode::Additive;
+  glow.renderQueue = RenderQueues::Transparent;
+  glow.emissive = {0.2f, 0.1f, 0.3f, 1};
+  const MaterialHandle patternedMat = r->CreateMaterial(patterned);
+  auto quadAt = [](float x, float z) {
+    std::vector<DynamicVertex> v;
+    const Vector3 a{x - 1.5f, -1.5f, z}, b{x + 1.5f, -1.5f, z}, c{x + 1.5f, 1.5f, z}, d{x - 1.5f, 1.5f, z};
+    for (Vector3 p : {a, b, c, a, c, d}) v.push_back({p, {(p.x - x + 1.5f) / 3, 0.5f}, {1, 0.9f, 0.8f, 0.9f}});
+    return v;
+  };
+  auto frame = [&](TextureHandle flat) {
+    glow.texture = flat;
+    const MaterialHandle glowMat = r->CreateMaterial(glow);
+    r->BeginFrame();
+    r->SubmitTriangles(quadAt(-1, 2), patternedMat);
+    r->SubmitTriangles(quadAt(1, 1), glowMat);
+    r->SubmitTriangles(quadAt(0, 0), patternedMat);
+    r->RenderCamera(FrontCamera());
+    r->SubmitSprite({{20, 20, 200, 120}, {0, 0, 1, 1}, pattern, {1, 1, 1, 0.7f}});
+    r->SubmitSprite({{100, 60, 300, 200}, {0, 0, 1, 1}, flat, {0.3f, 0.6f, 0.9f, 0.6f}});
+    r->SubmitSprite({{260, 20, 200, 120}, {0, 0, 1, 1}, pattern, {1, 1, 1, 0.7f}});
+    r->RenderUi();
+    Image img = r->ReadPixels();
+    r->DestroyMaterial(glowMat);
+    return img;
+  };
+  const Image textured = frame(otherWhite), plain = frame({});
+  EXPECT_GT(Brightness(plain.at(250, 230)), 0) << "the flat panel shows";
+  EXPECT_TRUE(textured.pixels == plain.pixels);
+}
+
 }  // namespace
 }  // namespace engine::testing

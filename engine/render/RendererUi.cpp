@@ -40,7 +40,12 @@ void Renderer::RenderUi(RenderTargetHandle target) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
   glViewport(0, 0, t->width, t->height);
-  glDisable(GL_DEPTH_TEST);
+  // The UI keeps the depth test the blob shadows use (less-or-equal, nothing
+  // written) and sits on the near plane, so it passes everywhere: a software
+  // rasteriser compiles its pixel code per draw state, and sharing the blobs'
+  // state spares the first frame one compile (~25 ms) at no cost per frame.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   detail::ApplyBlend(BlendMode::Alpha, false);
   // Pixels (top-left origin) to clip space; rows of our targets already run top-down.
@@ -49,6 +54,8 @@ void Renderer::RenderUi(RenderTargetHandle target) {
   px.at(1, 1) = 2.0f / t->height;
   px.at(0, 3) = -1.0f;
   px.at(1, 3) = -1.0f;
+  px.at(2, 2) = 0.0f;
+  px.at(2, 3) = -1.0f;  // depth 0: in front of anything a camera drew
   // Flat panels take the plain program, everything else the textured one;
   // each gets this pass's uniforms once, when first used.
   GLuint bound = 0, prepared[2] = {0, 0};

@@ -78,6 +78,24 @@ TEST_F(RenderTarget, UiClipRectCutsSprites) {
   EXPECT_EQ(Brightness(img.at(120, 260)), 0);
 }
 
+// The UI pass tests depth (it shares the blob shadows' draw state), so it must
+// stay in front of geometry however close to the camera that was drawn.
+TEST_F(RenderTarget, UiCoversGeometryRightAtTheNearPlane) {
+  CameraDef cam = FrontCamera();
+  r->BeginFrame();
+  // Its front face 0.05 past the near plane, filling the view.
+  r->Submit({r->CreateMesh(BoxMesh({4, 4, 2})), r->CreateMaterial(Flat(Color::red())),
+             Matrix4x4::TRS({0, 0, cam.position.z + cam.nearClip + 0.05f + 1}, {}, Vector3::one())});
+  r->RenderCamera(cam);
+  ASSERT_LT(ColorDiff(r->ReadPixels().at(270, 480), Color::red()), 3) << "the box fills the view";
+  SpriteDef s;
+  s.rect = {0, 0, 540, 960};
+  s.color = Color::white();
+  r->SubmitSprite(s);
+  r->RenderUi();
+  EXPECT_EQ(Brightness(r->ReadPixels().at(270, 480)), 255);
+}
+
 TEST_F(RenderTarget, ScreenshotPngMatchesTheReadBack) {
   RenderBoxInto({});
   const std::string path = pomra::testing::TestTempPath("render_screenshot_test").string() + ".png";

@@ -307,6 +307,7 @@ class Reader {
     if (md.indices.size() % 3 != 0)
       return Fail(at + ".indices", std::to_string(md.indices.size()) + " indices do not make whole triangles");
     axes::FlipWinding(md.indices);
+    if (!ReadOutlineSplit(p.extras, at, md)) return false;
 
     if (int a = attr("NORMAL"); a >= 0) {
       if (!ReadVec3(a, at + ".attributes.NORMAL", n, md.normals)) return false;
@@ -364,6 +365,26 @@ class Reader {
       if (auto it = tm.find("NORMAL"); it != tm.end())
         if (!ReadVec3(it->second, tat + ".NORMAL", n, mt.normalDeltas)) return false;
       md.morphTargets.push_back(std::move(mt));
+    }
+    return true;
+  }
+
+  // Which triangles leave out or make only the outline hull: whole counts
+  // that fit in the primitive's triangles together.
+  bool ReadOutlineSplit(const tinygltf::Value& extras, const std::string& at, MeshData& md) {
+    if (!extras.IsObject()) return true;
+    const double triangles = static_cast<double>(md.triangleCount());
+    double left = triangles;
+    for (auto [key, field] : {std::pair{"surfaceOnlyTriangles", &md.surfaceOnlyTriangles},
+                              std::pair{"outlineOnlyTriangles", &md.outlineOnlyTriangles}}) {
+      if (!extras.Has(key)) continue;
+      const tinygltf::Value& v = extras.Get(key);
+      const double n = v.IsNumber() ? v.GetNumberAsDouble() : -1.0;
+      if (!(n >= 0 && n <= left && n == std::floor(n)))
+        return Fail(at + ".extras." + key, "must be a whole number of triangles, together at most the primitive's " +
+                                               std::to_string(md.triangleCount()));
+      *field = static_cast<uint32_t>(n);
+      left -= n;
     }
     return true;
   }

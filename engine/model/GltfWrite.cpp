@@ -135,6 +135,10 @@ class Writer {
     axes::FlipWinding(idx);
     p.indices = AddAccessor(idx.data(), idx.size() * 4, idx.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
                             TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    tinygltf::Value::Object split;
+    if (m.surfaceOnlyTriangles) split["surfaceOnlyTriangles"] = tinygltf::Value(static_cast<int>(m.surfaceOnlyTriangles));
+    if (m.outlineOnlyTriangles) split["outlineOnlyTriangles"] = tinygltf::Value(static_cast<int>(m.outlineOnlyTriangles));
+    if (!split.empty()) p.extras = tinygltf::Value(std::move(split));
     tinygltf::Value::Array names;
     for (const MorphTargetData& t : m.morphTargets) {
       std::map<std::string, int> target;

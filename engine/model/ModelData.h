@@ -44,6 +44,14 @@ struct MeshData {
   std::vector<uint32_t> indices;                // triangle list, three per triangle
   int material = -1;                            // index into ModelData::materials, -1 = default material
   std::vector<MorphTargetData> morphTargets;    // blend shapes, in index order
+  // Fine detail need not carry its own outline: the first `surfaceOnlyTriangles`
+  // are drawn as the surface but left out of the outline hull, and the last
+  // `outlineOnlyTriangles` (a plainer shape round that detail) make only the
+  // hull. Each hull triangle costs its vertices again and the pixels of its
+  // whole back face for the thin line it shows, so a brick wall outlined brick
+  // by brick drew its walls three times over. 0 and 0: every triangle both.
+  uint32_t surfaceOnlyTriangles = 0;
+  uint32_t outlineOnlyTriangles = 0;
 
   size_t vertexCount() const { return positions.size(); }
   size_t triangleCount() const { return indices.size() / 3; }

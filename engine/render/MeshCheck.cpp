@@ -33,6 +33,10 @@ std::string CheckMeshData(const MeshData& mesh) {
     if (mesh.indices[i] >= mesh.positions.size())
       return Where(mesh) + "indices[" + std::to_string(i) + "] = " + std::to_string(mesh.indices[i]) +
              " is past the last vertex " + std::to_string(mesh.positions.size() - 1);
+  if (static_cast<uint64_t>(mesh.surfaceOnlyTriangles) + mesh.outlineOnlyTriangles > mesh.triangleCount())
+    return Where(mesh) + std::to_string(mesh.surfaceOnlyTriangles) + " surface-only and " +
+           std::to_string(mesh.outlineOnlyTriangles) + " outline-only triangles are more than its " +
+           std::to_string(mesh.triangleCount());
   for (size_t i = 0; i < mesh.joints.size(); ++i)
     for (uint16_t j : mesh.joints[i])
       if (j >= kMaxBones)

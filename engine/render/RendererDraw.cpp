@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -275,9 +276,11 @@ class CameraPass {
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     if (mirrored) glFrontFace(GL_CW);
     glBindVertexArray(mesh->vao);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    Count(mesh->indexCount / 3);
-    if (mat.lineWidth > 0.0f && mat.lineColor.a > 0.0f) {
+    if (mesh->surfaceCount > 0) {
+      glDrawElements(GL_TRIANGLES, mesh->surfaceCount, GL_UNSIGNED_INT, nullptr);
+      Count(mesh->surfaceCount / 3);
+    }
+    if (mat.lineWidth > 0.0f && mat.lineColor.a > 0.0f && mesh->outlineCount > 0) {
       // Inverted hull: the mesh pushed out along its normals, only its inside faces drawn.
       const detail::MeshUniforms* o = UseMeshProgram(Outline);
       if (!o) {
@@ -288,8 +291,9 @@ class CameraPass {
       detail::ApplyCull(CullMode::Front);
       glUniform1f(o->outline, mat.lineWidth);
       glUniform4f(o->lineColor, mat.lineColor.r, mat.lineColor.g, mat.lineColor.b, mat.lineColor.a);
-      glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-      Count(mesh->indexCount / 3);
+      glDrawElements(GL_TRIANGLES, mesh->outlineCount, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<uintptr_t>(mesh->outlineFirst) * sizeof(GLuint)));
+      Count(mesh->outlineCount / 3);
     }
     if (mirrored) glFrontFace(GL_CCW);
   }

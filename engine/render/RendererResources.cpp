@@ -34,6 +34,9 @@ MeshHandle Renderer::CreateMesh(const MeshData& data, std::string* error) {
   GpuMesh m;
   m.vertexCount = static_cast<int>(data.positions.size());
   m.indexCount = static_cast<int>(data.indices.size());
+  m.surfaceCount = m.indexCount - static_cast<int>(data.outlineOnlyTriangles) * 3;
+  m.outlineFirst = static_cast<int>(data.surfaceOnlyTriangles) * 3;
+  m.outlineCount = m.indexCount - m.outlineFirst;
   m.skinned = data.skinned();
   Vector3 lo = data.positions[0], hi = data.positions[0];
   for (const Vector3& p : data.positions) lo = Vector3::Min(lo, p), hi = Vector3::Max(hi, p);

@@ -238,6 +238,40 @@ void DropInside(MeshData& m, Vector3 lo, Vector3 hi) {
   m.indices = std::move(kept);
 }
 
+// The triangles of `m` that `keep` picks, given their first corner's normal
+// and their centre.
+template <class Keep>
+MeshData Triangles(const MeshData& m, Keep keep) {
+  MeshData out = m;
+  out.indices.clear();
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const Vector3 centre = (m.positions[m.indices[i]] + m.positions[m.indices[i + 1]] + m.positions[m.indices[i + 2]]) / 3.0f;
+    if (keep(m.normals[m.indices[i]], centre))
+      out.indices.insert(out.indices.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
+  }
+  return out;
+}
+
+// Keeps only the vertices the triangles use, in the order they first use them.
+void DropUnused(MeshData& m) {
+  std::vector<uint32_t> remap(m.vertexCount(), UINT32_MAX);
+  MeshData out = m;
+  out.positions.clear(), out.normals.clear(), out.colors.clear(), out.uvs.clear();
+  for (uint32_t& i : out.indices) {
+    if (remap[i] == UINT32_MAX) {
+      remap[i] = static_cast<uint32_t>(out.positions.size());
+      out.positions.push_back(m.positions[i]);
+      out.normals.push_back(m.normals[i]);
+      if (!m.colors.empty()) out.colors.push_back(m.colors[i]);
+      if (!m.uvs.empty()) out.uvs.push_back(m.uvs[i]);
+    }
+    i = remap[i];
+  }
+  m = std::move(out);
+}
+
+bool FacesUp(Vector3 n, Vector3) { return n.y > 0.5f; }
+
 MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
   MeshBuilder b;
   // Bricks standing slightly proud of the core on every side. They come
@@ -258,12 +292,37 @@ MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
         BoxAt(b, q * Vector3(u, 0, 0.5f) + Vector3(0, y, 0), {w - 0.03f, rowHeight - 0.04f, 0.03f}, q);
       }
   }
-  BoxAt(b, {0, height + 0.02f, 0}, {0.98f, 0.04f, 0.98f});
-  b.Paint(Hex(mortar));
-  BoxAt(b, {0, height * 0.5f, 0}, {1.0f, height, 1.0f});
-  MeshData m = b.Build();
+  MeshData bricks = b.Build();
   // The bricks' backs, sunk in the core.
-  DropInside(m, {-0.5f, 0.0f, -0.5f}, {0.5f, height, 0.5f});
+  DropInside(bricks, {-0.5f, 0.0f, -0.5f}, {0.5f, height, 0.5f});
+  MeshBuilder parts;
+  parts.Paint(Hex(mortar));
+  BoxAt(parts, {0, height * 0.5f, 0}, {1.0f, height, 1.0f});
+  const MeshData core = parts.Build();
+  // Bricks and core are inked as one block: outlined brick by brick, every
+  // brick's far faces filled the wall's whole area again (three times the
+  // wall's pixels and most of a floor's outline triangles) for a line that
+  // shows only round the block. The bricks' undersides keep their ink in the
+  // mortar below them, the cap its own (the seams between blocks), and a box
+  // round the bricks makes the block's.
+  auto under = [](Vector3 n, Vector3) { return n.y < -0.5f; };
+  MeshData m = Triangles(bricks, [&](Vector3 n, Vector3 c) { return !under(n, c); });
+  AppendMesh(m, Triangles(core, [](Vector3 n, Vector3 c) { return !FacesUp(n, c); }));
+  m.surfaceOnlyTriangles = static_cast<uint32_t>(m.triangleCount());
+  AppendMesh(m, Triangles(bricks, under));
+  MeshBuilder cap;
+  cap.Paint(Hex(face));
+  BoxAt(cap, {0, height + 0.02f, 0}, {0.98f, 0.04f, 0.98f});
+  // Its bottom lies on the core: never seen, and its hull would fill the whole top again.
+  AppendMesh(m, Triangles(cap.Build(), [](Vector3 n, Vector3) { return n.y > -0.5f; }));
+  // The core's top after the cap, as the cap came before the whole core.
+  AppendMesh(m, Triangles(core, FacesUp));
+  MeshBuilder ink;
+  BoxAt(ink, {0, height * 0.5f, 0}, {1.03f, height - 0.04f, 1.03f});
+  const MeshData hull = ink.Build();
+  m.outlineOnlyTriangles = static_cast<uint32_t>(hull.triangleCount());
+  AppendMesh(m, hull);
+  DropUnused(m);
   return m;
 }
 

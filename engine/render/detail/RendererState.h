@@ -23,6 +23,10 @@ namespace engine {
 struct GpuMesh {
   GLuint vao = 0, positionVbo = 0, attributeVbo = 0, ibo = 0;
   int indexCount = 0;
+  // The surface is drawn from the first index, the outline hull from
+  // outlineFirst (see MeshData::surfaceOnlyTriangles); counts in indices.
+  int surfaceCount = 0;
+  int outlineFirst = 0, outlineCount = 0;
   int vertexCount = 0;
   bool skinned = false;
   Vector3 boundsCenter;    // mesh space, for transparent sorting and culling

@@ -109,6 +109,28 @@ TEST(GltfRoundTrip, KeepsMaterialFlagsTextureAndRotation) {
   ExpectNear(nd.scale, n.scale);
 }
 
+// A brick wall outlines its bricks as one block: the triangles left out of
+// the hull and those making only the hull come back as written, in order.
+TEST(GltfRoundTrip, KeepsWhichTrianglesMakeTheOutline) {
+  TempDir dir;
+  for (const modelgen::GeneratedModel& g : modelgen::BuildStageModels()) {
+    if (g.path != "Models/Stage/WallBrick.glb") continue;
+    const MeshData& wall = g.model.meshes.at(0);
+    ASSERT_GT(wall.surfaceOnlyTriangles, 0u);
+    ASSERT_GT(wall.outlineOnlyTriangles, 0u);
+    const std::string path = dir.File("wall.glb");
+    ASSERT_EQ(SaveGltf(g.model, path), "");
+    const ModelLoadResult r = LoadGltf(path);
+    ASSERT_TRUE(r.ok()) << r.error;
+    const MeshData& got = r.model.meshes.at(0);
+    EXPECT_EQ(got.surfaceOnlyTriangles, wall.surfaceOnlyTriangles);
+    EXPECT_EQ(got.outlineOnlyTriangles, wall.outlineOnlyTriangles);
+    EXPECT_EQ(got.indices, wall.indices);
+    return;
+  }
+  FAIL() << "no brick wall among the stage models";
+}
+
 // The file side of the convention: a translation of (1, 2, 3) in the engine is (-1, 2, 3) in glTF.
 TEST(GltfAxes, FileHoldsMirroredTranslation) {
   TempDir dir;

@@ -52,6 +52,12 @@ TEST(MeshCheck, NamesTheMeshAndTheBrokenStream) {
          m.joints[1][2] = 64;
        },
        "joints[1]"},
+      {"outline split past the triangles",
+       [](MeshData& m) {
+         m.surfaceOnlyTriangles = 1;
+         m.outlineOnlyTriangles = 1;
+       },
+       "outline-only"},
       {"short morph deltas",
        [](MeshData& m) {
          m.morphTargets.push_back({"smile", {{0, 0, 0}}, {}});

@@ -107,6 +107,47 @@ TEST_F(SceneRender, OutlinedMeshCostsTwoDrawCalls) {
   EXPECT_GT(r->Stats().triangles, 0);
 }
 
+// A mesh's triangles may be left out of its outline hull, or make only the
+// hull: an outlined sphere drawn wholly one way or the other.
+TEST_F(SceneRender, OutlineSplitChoosesWhatIsInkedAndWhatIsShaded) {
+  MeshData data = SphereMesh(1.0f);
+  const uint32_t all = static_cast<uint32_t>(data.triangleCount());
+  const struct {
+    const char* name;
+    uint32_t surfaceOnly, outlineOnly;
+    bool outlined, shaded;
+    int draws;
+  } cases[] = {
+      {"every triangle both ways", 0, 0, true, true, 2},
+      {"no triangle in the hull", all, 0, false, true, 1},
+      {"only the hull", 0, all, true, false, 1},
+  };
+  const CameraDef cam = StageCamera();
+  for (const auto& c : cases) {
+    data.surfaceOnlyTriangles = c.surfaceOnly;
+    data.outlineOnlyTriangles = c.outlineOnly;
+    std::string error;
+    const MeshHandle split = r->CreateMesh(data, &error);
+    ASSERT_TRUE(split.valid()) << error;
+    r->BeginFrame();
+    r->SetDirectionalLight({});
+    r->Submit({ground, groundMat, Matrix4x4::TRS({0, -0.1f, 0}, {}, Vector3::one())});
+    r->Submit({split, heroMat, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+    r->RenderCamera(cam);
+    EXPECT_EQ(r->Stats().drawCalls, 1 + c.draws) << c.name;
+    const Image img = r->ReadPixels();
+    const Vector3 centre = PixelOf(cam, {0, 1, 0});
+    const uint8_t* middle = img.at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_EQ(middle[0] > middle[1] + 60, c.shaded) << c.name << ": the red surface";
+    if (c.shaded) {
+      EXPECT_EQ(DarkPixelsRightOfSphere(img, cam) >= 2, c.outlined) << c.name;
+    } else {
+      EXPECT_LT(Brightness(middle), 40) << c.name << ": the hull's inside faces, in ink";
+    }
+    r->DestroyMesh(split);
+  }
+}
+
 TEST_F(SceneRender, CullingMaskSkipsLayersTheCameraDoesNotSee) {
   CameraDef cam = FrontCamera();
   for (bool seen : {true, false}) {

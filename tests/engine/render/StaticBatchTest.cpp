@@ -69,6 +69,36 @@ TEST(MeshMerge, EachPartKeepsItsPlaceNormalsFrontFacesAndColours) {
   }
 }
 
+// Each part's surface-only triangles come first, its outline-only ones last,
+// whatever the order of the parts, so the merged hull is still the parts' hulls.
+TEST(MeshMerge, KeepsWhichTrianglesMakeTheOutline) {
+  MeshData near = testing::BoxMesh({1, 1, 1});  // 12 triangles
+  near.surfaceOnlyTriangles = 2;
+  near.outlineOnlyTriangles = 4;
+  MeshData plain = testing::BoxMesh({1, 1, 1});
+  const Matrix4x4 there = Matrix4x4::TRS({10, 0, 0}, Quaternion::identity(), Vector3::one());
+  const MeshPart parts[] = {{&plain, Matrix4x4::identity()}, {&near, there}, {&near, Matrix4x4::identity()}};
+  const MeshData m = MergeMeshes(parts, "merged");
+  EXPECT_EQ(m.surfaceOnlyTriangles, 4u);
+  EXPECT_EQ(m.outlineOnlyTriangles, 8u);
+  // Triangle t of the merged mesh against triangle k of `near` placed by `at`.
+  auto same = [&](size_t t, size_t k, const Matrix4x4& at) {
+    for (int c = 0; c < 3; ++c)
+      if (!Near(m.positions[m.indices[t * 3 + c]], at.MultiplyPoint(near.positions[near.indices[k * 3 + c]])))
+        return false;
+    return true;
+  };
+  const size_t last = m.triangleCount() - 8;
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_TRUE(same(k, k, there)) << "surface-only " << k;
+    EXPECT_TRUE(same(2 + k, k, Matrix4x4::identity())) << "surface-only " << k;
+  }
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_TRUE(same(last + k, 8 + k, there)) << "outline-only " << k;
+    EXPECT_TRUE(same(last + 4 + k, 8 + k, Matrix4x4::identity())) << "outline-only " << k;
+  }
+}
+
 using StaticBatchTest = testing::ComponentTest;
 
 // Cubes under a root merged in cells of 4 units: three alike side by side,

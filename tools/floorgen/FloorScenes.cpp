@@ -1,5 +1,6 @@
 #include "tools/floorgen/FloorScenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -16,6 +17,8 @@ namespace {
 constexpr int LAYER_WALL = 11;
 constexpr int LAYER_OUTSIDE_WALL = 12;
 constexpr int LAYER_FLOOR = 15;
+// The field round a floor: a slab whose top lies this far below the floor's.
+constexpr float FIELD_Y = -0.7f, FIELD_THICKNESS = 0.2f;
 // Hidden children a placed splitter brings with it.
 constexpr int SPLITTER_CHILDREN = 2;
 
@@ -110,6 +113,45 @@ Land LandOf(const std::string& ground) {
   return {Json::array({0.42, 0.66, 0.34, 1}), {"Models/Stage/Bush", "Models/Stage/TreeRound", "Models/Stage/TreePine"}};
 }
 
+Json FieldPiece(const std::string& name, const Json& colour, float x0, float x1, float z0, float z1) {
+  return {{"name", name},
+          {"position", Vec((x0 + x1) * 0.5f, FIELD_Y, (z0 + z1) * 0.5f)},
+          {"scale", Vec(x1 - x0, FIELD_THICKNESS, z1 - z0)},
+          {"components", Json::array({{{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"color", colour}}})}};
+}
+
+// The field under the land, in pieces round the floor: the floor's own tiles
+// and walls hide whatever lies below them, and a field drawn there too would
+// be shaded over the whole floor for nothing. The camera looks down from in
+// front of the floor, so it can see in under the near row (between the
+// blocks' bottoms and the field); that row keeps its field, and so does
+// every cell round a pond or a pit.
+void AddField(const FloorFile& f, const Json& colour, float fieldLeft, float fieldRight, float fieldNear, float fieldFar,
+              Json& scenery) {
+  const float gridLeft = f.CellX(0) - 0.5f, gridRight = f.CellX(f.width - 1) + 0.5f;
+  const float gridFar = f.CellZ(0) + 0.5f;
+  const float holeNear = std::min(f.CellZ(f.height - 1) + 0.5f, gridFar);  // past the near row
+  // The far piece keeps the name: it is where the view of a clear ends.
+  scenery.push_back(FieldPiece("Field", colour, fieldLeft, fieldRight, gridFar, fieldFar));
+  scenery.push_back(FieldPiece("FieldNear", colour, fieldLeft, fieldRight, fieldNear, holeNear));
+  scenery.push_back(FieldPiece("FieldLeft", colour, fieldLeft, gridLeft, holeNear, gridFar));
+  scenery.push_back(FieldPiece("FieldRight", colour, gridRight, fieldRight, holeNear, gridFar));
+  // A cell's margin round a pond or a pit: seen at a slant through the water,
+  // or past a pit's rim under the blocks beside it, the field runs on there.
+  // The camera looks away from itself, so on the near side the banks hide
+  // nothing it could see.
+  auto under = [&](const char* what, int row, int col, int n) {
+    const float x0 = std::max(f.CellX(col) - 1.5f, gridLeft), x1 = std::min(f.CellX(col + n - 1) + 1.5f, gridRight);
+    const float z0 = std::max(f.CellZ(row) - 0.5f, holeNear), z1 = std::min(f.CellZ(row) + 1.5f, gridFar);
+    if (z0 < z1)
+      scenery.push_back(
+          FieldPiece(std::string("FieldUnder") + what + "_" + std::to_string(row) + "_" + std::to_string(col), colour,
+                     x0, x1, z0, z1));
+  };
+  ForRuns(f, FloorCell::Kind::Water, [&](int row, int col, int n) { under("Water", row, col, n); });
+  ForRuns(f, FloorCell::Kind::Hole, [&](int row, int col, int n) { under("Pit", row, col, n); });
+}
+
 // Scenery around the floor: the frame shows a margin of field around the
 // walls, and far past the far wall when the camera lifts its view at a
 // clear, so the floor stands in a wide land rather than in the void.
@@ -119,10 +161,7 @@ Json Scenery(const FloorFile& f, float left, float right, float nearZ, float far
   Json scenery = Json::array();
   // Deep on the far side: the clear pose looks some thirty metres past her.
   const float fieldNear = nearZ - 20, fieldFar = farZ + 50;
-  scenery.push_back({{"name", "Field"},
-                     {"position", Vec(0, -0.7f, (fieldNear + fieldFar) * 0.5f)},
-                     {"scale", Vec(w + 50, 0.2f, fieldFar - fieldNear)},
-                     {"components", Json::array({{{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"color", land.field}}})}});
+  AddField(f, land.field, -(w + 50) * 0.5f, (w + 50) * 0.5f, fieldNear, fieldFar, scenery);
   const std::vector<const char*>& props = land.props;
   int t = 0;
   auto add = [&](const char* model, float x, float z, float scale) {

@@ -97,15 +97,15 @@ class CameraPass {
   void Run() {
     entries_.clear();
     Collect();
-    // Ties keep submission order (the sequence number), as a stable sort
-    // would, without the stable sort's scratch buffer every frame.
+    // Opaque things go nearest first, so the depth test spares shading what
+    // they hide (the floor under the characters, the field under the land);
+    // blended ones farthest first. Ties keep submission order (the sequence
+    // number), as a stable sort would, without the stable sort's scratch
+    // buffer every frame.
     std::sort(entries_.begin(), entries_.end(), [](const CameraEntry& a, const CameraEntry& b) {
       if (a.queue != b.queue) return a.queue < b.queue;
-      if (a.queue >= RenderQueues::FirstTransparent) {
-        if (a.distance != b.distance) return a.distance > b.distance;
-      } else if (a.materialKey != b.materialKey) {
-        return a.materialKey < b.materialKey;
-      }
+      if (a.distance != b.distance)
+        return a.queue >= RenderQueues::FirstTransparent ? a.distance > b.distance : a.distance < b.distance;
       return a.sequence < b.sequence;
     });
     program_ = 0;
@@ -149,15 +149,15 @@ class CameraPass {
     for (uint32_t i = 0; i < s_.draws.size(); ++i) {
       const MeshDraw& d = s_.draws[i];
       if (InMask(cam_.cullingMask, d.layer) && Visible(d))
-        Add({d.queue, Distance(d.center), EntryKind::Mesh, i, d.material.index});
+        Add({d.queue, Distance(d.center), EntryKind::Mesh, i});
     }
     for (uint32_t i = 0; i < s_.batches.size(); ++i) {
       const DynamicBatch& b = s_.batches[i];
-      if (InMask(cam_.cullingMask, b.layer)) Add({b.queue, Distance(b.center), EntryKind::Batch, i, b.material.index});
+      if (InMask(cam_.cullingMask, b.layer)) Add({b.queue, Distance(b.center), EntryKind::Batch, i});
     }
     for (const BlobShadowDef& b : s_.blobs)
       if (InMask(cam_.cullingMask, b.layer)) {
-        Add({RenderQueues::BlobShadow, 0, EntryKind::Blobs, 0, 0});
+        Add({RenderQueues::BlobShadow, 0, EntryKind::Blobs, 0});
         break;
       }
   }

@@ -88,7 +88,6 @@ struct CameraEntry {
   float distance = 0;  // along the view, for back-to-front order
   EntryKind kind = EntryKind::Mesh;
   uint32_t index = 0;
-  uint32_t materialKey = 0;
   uint32_t sequence = 0;  // submission order, the last tie-break
 };
 

@@ -168,14 +168,57 @@ struct Tile {
   uint32_t top, side, detail;
 };
 
+// A slab `size` wide whose top shows only round a cap `cap` wide that stands
+// on it: the rest of its top lies inside the cap, never seen, yet would be
+// rasterised over the whole floor. A flat frame takes the top's place,
+// reaching a little under the cap so no crack opens along the cap's foot.
+MeshData SlabUnderCap(Color colour, Vector3 centre, Vector3 size, float cap) {
+  MeshBuilder b;
+  b.Paint(colour);
+  BoxAt(b, centre, size);
+  MeshData m = b.Build();
+  const float top = centre.y + size.y * 0.5f;
+  auto onTop = [&](uint32_t v) { return std::abs(m.positions[v].y - top) < 1e-4f && m.normals[v].y > 0.99f; };
+  std::vector<uint32_t> kept;
+  float winding = 0;  // the top's own turn, which the frame keeps
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const uint32_t a = m.indices[i], c = m.indices[i + 1], d = m.indices[i + 2];
+    if (onTop(a) && onTop(c) && onTop(d)) {
+      winding = Vector3::Cross(m.positions[c] - m.positions[a], m.positions[d] - m.positions[a]).y;
+      continue;
+    }
+    kept.insert(kept.end(), {a, c, d});
+  }
+  m.indices = std::move(kept);
+  const float hx = size.x * 0.5f, hz = size.z * 0.5f, in = cap * 0.5f - 0.02f;
+  auto quad = [&](float x0, float z0, float x1, float z1) {
+    const auto first = static_cast<uint32_t>(m.positions.size());
+    for (Vector3 p : {Vector3{x0, top, z0}, Vector3{x1, top, z0}, Vector3{x1, top, z1}, Vector3{x0, top, z1}}) {
+      m.positions.push_back(p + Vector3{centre.x, 0, centre.z});
+      m.normals.push_back(Vector3::up());
+      m.colors.push_back(colour);
+      if (!m.uvs.empty()) m.uvs.push_back({0, 0});  // the tiles are untextured
+    }
+    // (x0, z0) -> (x1, z0) -> (x1, z1) turns against +y when x1 > x0 and z1 > z0.
+    const bool same = winding < 0;
+    const uint32_t tri[6] = {0, same ? 1u : 2u, same ? 2u : 1u, 0, same ? 2u : 3u, same ? 3u : 2u};
+    for (uint32_t k : tri) m.indices.push_back(first + k);
+  };
+  quad(-hx, -hz, hx, -in);
+  quad(-hx, in, hx, hz);
+  quad(-hx, -in, -in, in);
+  quad(in, -in, hx, in);
+  return m;
+}
+
 MeshData FloorTile(const Tile& t, int variant) {
   MeshBuilder b;
-  // The top first: it hides the slab's top face but for the seams, and the
-  // depth test then spares shading the slab under it.
+  // The top first: it hides the slab's frame but for the seams, and the
+  // depth test then spares shading the slab's sides under the next tile.
   b.Paint(Hex(t.top));
   BoxAt(b, {0, -0.02f, 0}, {0.96f, 0.04f, 0.96f});
-  b.Paint(Hex(t.side));
-  BoxAt(b, {0, -0.11f, 0}, {1.0f, 0.2f, 1.0f});
+  b.Place(Vector3::zero());
+  b.Append(SlabUnderCap(Hex(t.side), {0, -0.11f, 0}, {1.0f, 0.2f, 1.0f}, 0.96f));
   b.Paint(Hex(t.detail));
   // A few flat specks so large floors do not look like one slab; placed by the variant.
   for (int i = 0; i < 3; ++i) {

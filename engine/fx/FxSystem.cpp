@@ -16,6 +16,7 @@ struct Tracked {
   std::vector<ParticleSystem*> particles;
   std::vector<TrailRenderer*> trails;
   std::vector<LineRenderer*> lines;
+  uint64_t made = 0;
 };
 
 Tracked& T() {
@@ -47,31 +48,50 @@ const std::vector<ParticleSystem*>& FxSystem::particleSystems() { return T().par
 const std::vector<TrailRenderer*>& FxSystem::trails() { return T().trails; }
 const std::vector<LineRenderer*>& FxSystem::lines() { return T().lines; }
 
-void FxSystem::Track(ParticleSystem* p) { T().particles.push_back(p); }
+uint64_t FxSystem::tracked() { return T().made; }
+
+// The steps walk a snapshot of each list: its room is taken when a component
+// is made (a scene's start, a spawned effect), not in the step that first
+// has more to walk.
+void FxSystem::Track(ParticleSystem* p) {
+  T().particles.push_back(p);
+  ++T().made;
+  if (FxSystem* s = Get()) s->_scratch.reserve(T().particles.capacity());
+}
 void FxSystem::Untrack(ParticleSystem* p) {
   std::erase(T().particles, p);
   // A system freed while the others are being stepped is skipped.
   if (FxSystem* s = Get())
     std::replace(s->_scratch.begin(), s->_scratch.end(), p, static_cast<ParticleSystem*>(nullptr));
 }
-void FxSystem::Track(TrailRenderer* t) { T().trails.push_back(t); }
+void FxSystem::Track(TrailRenderer* t) {
+  T().trails.push_back(t);
+  ++T().made;
+  if (FxSystem* s = Get()) s->_trailScratch.reserve(T().trails.capacity());
+}
 void FxSystem::Untrack(TrailRenderer* t) { std::erase(T().trails, t); }
-void FxSystem::Track(LineRenderer* l) { T().lines.push_back(l); }
+void FxSystem::Track(LineRenderer* l) {
+  T().lines.push_back(l);
+  ++T().made;
+}
 void FxSystem::Untrack(LineRenderer* l) { std::erase(T().lines, l); }
 
 void FxSystem::FixedStep(float dt) {
   // A collision handler may create or destroy systems: step a snapshot, and
   // skip any that went away meanwhile.
-  _scratch = T().particles;
+  if (_scratch.capacity() < T().particles.size()) _scratch.reserve(T().particles.capacity());  // made before install
+  _scratch.assign(T().particles.begin(), T().particles.end());
   for (size_t i = 0; i < _scratch.size(); ++i)
     if (ParticleSystem* p = _scratch[i]; p && Takes(p)) p->StepSimulation(dt, _query);
   _scratch.clear();
 }
 
 void FxSystem::Update(float dt) {
-  _trailScratch = T().trails;
-  for (TrailRenderer* t : _trailScratch)
-    if (Takes(t)) t->StepTrail(dt);
+  if (_trailScratch.capacity() < T().trails.size()) _trailScratch.reserve(T().trails.capacity());
+  _trailScratch.assign(T().trails.begin(), T().trails.end());
+  // By index: a trail made meanwhile may move the snapshot's storage.
+  for (size_t i = 0; i < _trailScratch.size(); ++i)
+    if (TrailRenderer* t = _trailScratch[i]; Takes(t)) t->StepTrail(dt);
   _trailScratch.clear();
 }
 

@@ -3,6 +3,7 @@
 // are gameplay), trails after behaviours' Update so they follow the frame's
 // final movement. One per process, added to the world by InstallFxSystem().
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -38,6 +39,8 @@ class FxSystem : public WorldSystem {
   static void Untrack(TrailRenderer* t);
   static void Track(LineRenderer* l);
   static void Untrack(LineRenderer* l);
+  // Goes up whenever a component of any of the three kinds is made.
+  static uint64_t tracked();
 
  private:
   ParticleCollisionQuery* _query = nullptr;

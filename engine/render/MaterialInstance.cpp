@@ -106,7 +106,6 @@ void Material::SetTexture(std::shared_ptr<RenderTexture> texture) {
 MaterialHandle Material::Realize(Renderer& renderer, uint64_t epoch, TextureHandle texture) {
   const bool sameRenderer = _gpuEpoch == epoch;
   if (sameRenderer && _gpuVersion == _version && _gpuTexture == texture && renderer.GetMaterial(_gpu)) return _gpu;
-  if (sameRenderer && _gpu.valid()) renderer.DestroyMaterial(_gpu);
   MaterialDef d = _def;
   d.texture = texture;
   // Fading an opaque material out ("_Alpha" below 1) needs blending; it goes
@@ -116,7 +115,9 @@ MaterialHandle Material::Realize(Renderer& renderer, uint64_t epoch, TextureHand
     d.depthWrite = false;
     if (d.renderQueue < RenderQueues::FirstTransparent) d.renderQueue = RenderQueues::Transparent;
   }
-  _gpu = renderer.CreateMaterial(d);
+  // A fade or a hit flash changes a shown material every frame: its values
+  // go into the slot it has instead of a new one.
+  if (!sameRenderer || !renderer.ReplaceMaterial(_gpu, d)) _gpu = renderer.CreateMaterial(d);
   _gpuEpoch = epoch;
   _gpuVersion = _version;
   _gpuTexture = texture;

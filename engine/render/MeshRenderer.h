@@ -41,6 +41,8 @@ class MeshRenderer : public Behaviour {
   Material* material();
   // Whatever this renderer draws with right now.
   Material* drawMaterial() const;
+  // A model, primitive or asset has been given (one not yet set up names none).
+  bool namesModel() const { return _resolved || !_model.empty() || !_primitive.empty(); }
 
  protected:
   void Resolve() const;

@@ -5,6 +5,7 @@
 // leaves nothing dangling.
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -16,8 +17,20 @@ class RenderRegistry {
     static std::vector<T*> all;
     return all;
   }
-  static void Add(T* t) { All().push_back(t); }
+  static void Add(T* t) {
+    All().push_back(t);
+    ++AddedVersion();
+  }
   static void Remove(T* t) { std::erase(All(), t); }
+  // Goes up whenever one is made: a frame that sees it unchanged knows
+  // nothing new has arrived without looking at the list.
+  static uint64_t Added() { return AddedVersion(); }
+
+ private:
+  static uint64_t& AddedVersion() {
+    static uint64_t v = 0;
+    return v;
+  }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,9 +11,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/fx/FxSystem.h"
+#include "engine/fx/LineRendererComponent.h"
+#include "engine/fx/ParticleSystemComponent.h"
+#include "engine/fx/TrailRendererComponent.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelAssets.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -130,6 +136,7 @@ void RenderSystem::RenderFrameNow() {
   if (r.ScreenWidth() != PictureWidth() || r.ScreenHeight() != PictureHeight())
     r.SetScreenSize(PictureWidth(), PictureHeight());
   r.BeginFrame();
+  PrepareNewDraws();
   CollectRenderFrame(_frame);
   Submit(_frame);
   for (auto& pass : _uiPasses) pass(r);
@@ -224,6 +231,44 @@ void RenderSystem::Submit(const RenderFrame& f) {
   r.RenderCameras(cameras);
 }
 
+void RenderSystem::PrepareNewDraws() {
+  // Pools made at a scene's start hold objects first shown in play (a coin,
+  // a hit effect): their meshes and materials go to the GPU in the frame they
+  // were made, which allocates anyway, instead of in the frame one first shows.
+  const uint64_t renderers = RenderRegistry<MeshRenderer>::Added(), effects = FxSystem::tracked();
+  if (_preparedEpoch == _epoch && renderers == _preparedRenderers && effects == _preparedEffects) return;
+  _preparedEpoch = _epoch;
+  _preparedRenderers = renderers;
+  _preparedEffects = effects;
+  for (MeshRenderer* m : RenderRegistry<MeshRenderer>::All()) {
+    if (!m->gameObject() || m->destroyed() || !m->namesModel()) continue;
+    const ModelAsset* asset = m->asset();
+    if (!asset) continue;
+    MeshFor(*asset, m->meshIndex());
+    // A render texture counts as shown when its material is realized: that
+    // one waits for its first real draw.
+    if (Material* mat = m->drawMaterial(); mat && !mat->renderTexture())
+      mat->Realize(*_renderer, _epoch, TextureOf(*mat));
+  }
+  // Every effect at its fullest at once bounds what a frame gathers and hands on.
+  size_t quads = 0, mostQuads = 0;
+  for (ParticleSystem* p : FxSystem::particleSystems()) {
+    FxMaterialFor(p->material());
+    const size_t n = p->simulation().particles().capacity();
+    quads += n;
+    mostQuads = std::max(mostQuads, n);
+  }
+  for (TrailRenderer* t : FxSystem::trails()) FxMaterialFor(t->material());
+  for (LineRenderer* l : FxSystem::lines()) FxMaterialFor(l->material());
+  const size_t strips = FxSystem::trails().size() + FxSystem::lines().size();
+  _frame.meshes.reserve(RenderRegistry<MeshRenderer>::All().size());
+  _frame.quads.reserve(quads);
+  _frame.particles.reserve(FxSystem::particleSystems().size());
+  _frame.strips.reserve(strips);
+  _quadScratch.reserve(mostQuads);
+  _renderer->ReserveEffects(quads, FxSystem::particleSystems().size() + strips);
+}
+
 MeshHandle RenderSystem::MeshFor(const ModelAsset& asset, int mesh) {
   if (asset.gpuEpoch != _epoch) {
     // First drawn by this renderer (handles of an earlier one are dead).
@@ -267,7 +312,8 @@ TextureHandle RenderSystem::TextureFor(const std::string& path) {
 TextureHandle RenderSystem::TextureOf(const Material& m) {
   if (m.renderTexture()) {
     // A surface in the world may fill the screen: it asks for the screen's size.
-    m.renderTexture()->NoteShown(static_cast<float>(_renderer->ScreenWidth()), static_cast<float>(_renderer->ScreenHeight()));
+    m.renderTexture()->NoteShown(static_cast<float>(_renderer->ScreenWidth()),
+                                 static_cast<float>(_renderer->ScreenHeight()));
     return _renderer->TargetTexture(m.renderTexture()->target());
   }
   if (!m.texturePath().empty()) {

@@ -93,6 +93,7 @@ class RenderSystem : public WorldSystem {
   int PictureWidth() const;
   int PictureHeight() const;
   void Submit(const RenderFrame& frame);
+  void PrepareNewDraws();
   MeshHandle MeshFor(const ModelAsset& asset, int mesh);
   TextureHandle TextureFor(const std::string& path);
   TextureHandle TextureOf(const Material& material);
@@ -103,6 +104,8 @@ class RenderSystem : public WorldSystem {
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;
   uint64_t _epoch = 0;
+  // What PrepareNewDraws last saw made (renderers, effects), under this epoch.
+  uint64_t _preparedRenderers = 0, _preparedEffects = 0, _preparedEpoch = 0;
   std::vector<std::function<void(Renderer&)>> _uiPasses;
   std::function<void(const void*)> _onEvent;
   RenderFrame _frame;

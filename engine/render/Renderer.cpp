@@ -222,6 +222,11 @@ int QueueOf(const RendererState& s, MaterialHandle material, int requested, int 
 
 void Renderer::SubmitBlobShadow(const BlobShadowDef& shadow) { s_->blobs.push_back(shadow); }
 
+void Renderer::ReserveEffects(size_t particleQuads, size_t batches) {
+  s_->particles.reserve(particleQuads);
+  s_->batches.reserve(batches);
+}
+
 void Renderer::SubmitLine(const LineDef& line) {
   RendererState& s = *s_;
   DynamicBatch b;

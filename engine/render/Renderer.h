@@ -98,6 +98,10 @@ class Renderer {
   // The model's material with its texture already resolved by the caller.
   MaterialHandle CreateMaterial(const MaterialData& data, TextureHandle texture = {});
   void DestroyMaterial(MaterialHandle material);
+  // Gives a live material new values under the same handle (its other named
+  // values dropped, as a new one has none), so a material that changes while
+  // shown needs no new slot. False for a stale handle.
+  bool ReplaceMaterial(MaterialHandle material, const MaterialDef& def);
   bool SetFloat(MaterialHandle material, const std::string& name, float value);
   bool SetColor(MaterialHandle material, const std::string& name, Color value);
   float GetFloat(MaterialHandle material, const std::string& name, float fallback = 0) const;
@@ -113,6 +117,10 @@ class Renderer {
   void AddPointLight(const PointLightDef& light);
   void Submit(const DrawItem& item);
   void SubmitBlobShadow(const BlobShadowDef& shadow);
+  // Room for this many particle quads and dynamic batches a frame, taken when
+  // the effects that can show them are made rather than in the frame that
+  // first shows the most.
+  void ReserveEffects(size_t particleQuads, size_t batches);
   void SubmitLine(const LineDef& line);
   void SubmitTrail(std::span<const TrailPoint> points, MaterialHandle material, int layer = 0, int renderQueue = -1);
   void SubmitParticles(std::span<const ParticleQuad> quads, MaterialHandle material, int layer = 0,

@@ -36,6 +36,16 @@ MaterialHandle Renderer::CreateMaterial(const MaterialData& data, TextureHandle 
 
 void Renderer::DestroyMaterial(MaterialHandle material) { s_->materials.Remove(material); }
 
+bool Renderer::ReplaceMaterial(MaterialHandle material, const MaterialDef& def) {
+  MaterialSlot* m = s_->materials.Get(material);
+  if (!m) return false;
+  m->def = def;
+  m->def.rampSteps = std::clamp(def.rampSteps, 1, 8);
+  m->floats.clear();
+  m->colors.clear();
+  return true;
+}
+
 bool Renderer::SetFloat(MaterialHandle material, const std::string& name, float value) {
   MaterialSlot* m = s_->materials.Get(material);
   if (!m) return false;

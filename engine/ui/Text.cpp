@@ -46,6 +46,26 @@ float Text::preferredHeight() const {
   return LayoutText(*font, text, r, settings()).height;
 }
 
+namespace {
+constexpr size_t kVerticesPerGlyph = 6;
+
+// Labels are laid out on the main thread one at a time: they share the lists
+// a layout works in, so a label shown for the first time needs none of its own.
+TextLayoutScratch& SharedScratch() {
+  static TextLayoutScratch s;
+  return s;
+}
+TextLayoutResult& SharedLayout() {
+  static TextLayoutResult r;
+  return r;
+}
+}  // namespace
+
+void Text::ReserveLayout(size_t characters) {
+  if (_meshKey.text.capacity() < characters) _meshKey.text.reserve(characters);
+  if (_meshCache.capacity() < characters * kVerticesPerGlyph) _meshCache.reserve(characters * kVerticesPerGlyph);
+}
+
 void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {
   mesh.Clear();
   Font* font = Font::Default();
@@ -54,8 +74,10 @@ void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {
   MeshKey& k = _meshKey;
   if (k.font != font || k.atlasResets != font->atlasResets() || k.rect != rect || !(k.settings == s) ||
       k.text != text) {
-    TextLayoutResult layout = LayoutText(*font, text, rect, s);
+    TextLayoutResult& layout = SharedLayout();
+    LayoutText(*font, text, rect, s, SharedScratch(), layout);
     ++_layouts;
+    ReserveWithHeadroom(mesh.vertices, layout.glyphs.size() * kVerticesPerGlyph);
     for (const LaidGlyph& lg : layout.glyphs) {
       const GlyphInfo& g = font->Glyph(lg.codepoint, layout.fontSize, lg.bold);
       if (g.width <= 0 || g.height <= 0) continue;
@@ -68,7 +90,9 @@ void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {
     k.atlasResets = font->atlasResets();
     k.rect = rect;
     k.settings = s;
+    if (k.text.capacity() < text.size()) k.text.reserve(text.size() * 2);
     k.text = text;
+    ReserveWithHeadroom(_meshCache, mesh.vertices.size());
     _meshCache.assign(mesh.vertices.begin(), mesh.vertices.end());
     return;
   }

@@ -1,7 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <string_view>
 
 #include "engine/ui/Font.h"
 
@@ -29,10 +29,21 @@ uint32_t DecodeUtf8(const std::string& s, size_t& i) {
   return cp;
 }
 
-bool ParseHexColor(const std::string& hex, Color& out) {
-  if ((hex.size() != 6 && hex.size() != 8) || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-    return false;
-  uint32_t v = static_cast<uint32_t>(std::strtoul(hex.c_str(), nullptr, 16));
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool ParseHexColor(std::string_view hex, Color& out) {
+  if (hex.size() != 6 && hex.size() != 8) return false;
+  uint32_t v = 0;
+  for (char c : hex) {
+    const int d = HexDigit(c);
+    if (d < 0) return false;
+    v = (v << 4) | static_cast<uint32_t>(d);
+  }
   if (hex.size() == 6)
     out = Color::FromHex(v);
   else
@@ -85,23 +96,26 @@ bool MayBreakBetween(uint32_t before, uint32_t after) {
 
 }  // namespace
 
-std::vector<StyledChar> ParseRichText(const std::string& text, bool richText, Color color, bool bold) {
-  std::vector<StyledChar> out;
-  std::vector<Color> colors{color};
+void ParseRichText(const std::string& text, bool richText, Color color, bool bold, std::vector<StyledChar>& out,
+                   std::vector<Color>& colors) {
+  out.clear();
+  ReserveWithHeadroom(out, text.size());  // at most one character per byte
+  colors.clear();
+  colors.push_back(color);
   int boldDepth = bold ? 1 : 0;
   size_t i = 0;
   while (i < text.size()) {
     if (richText && text[i] == '<') {
       size_t close = text.find('>', i);
       if (close != std::string::npos) {
-        std::string tag = text.substr(i + 1, close - i - 1);
+        const std::string_view tag = std::string_view(text).substr(i + 1, close - i - 1);
         bool known = true;
         Color c;
         if (tag == "b")
           ++boldDepth;
         else if (tag == "/b")
           boldDepth = std::max(bold ? 1 : 0, boldDepth - 1);
-        else if (tag.rfind("color=#", 0) == 0 && ParseHexColor(tag.substr(7), c))
+        else if (tag.substr(0, 7) == "color=#" && ParseHexColor(tag.substr(7), c))
           colors.push_back(Color{c.r, c.g, c.b, c.a * color.a});
         else if (tag == "/color") {
           if (colors.size() > 1) colors.pop_back();
@@ -116,21 +130,33 @@ std::vector<StyledChar> ParseRichText(const std::string& text, bool richText, Co
     uint32_t cp = DecodeUtf8(text, i);
     out.push_back({cp, colors.back(), boldDepth > 0});
   }
+}
+
+std::vector<StyledChar> ParseRichText(const std::string& text, bool richText, Color color, bool bold) {
+  std::vector<StyledChar> out;
+  std::vector<Color> colors;
+  ParseRichText(text, richText, color, bold, out, colors);
   return out;
 }
 
 namespace {
 
-TextLayoutResult LayoutAtSize(Font& font, const std::vector<StyledChar>& chars, Rect rect, const TextSettings& s,
-                              int size) {
-  TextLayoutResult res;
+void LayoutAtSize(Font& font, TextLayoutScratch& scratch, Rect rect, const TextSettings& s, int size,
+                  TextLayoutResult& res) {
+  using Line = TextLayoutScratch::Line;
+  const std::vector<StyledChar>& chars = scratch.chars;
+  std::vector<LaidGlyph>& placed = scratch.placed;
+  std::vector<Line>& lines = scratch.lines;
+  placed.clear();
+  ReserveWithHeadroom(placed, chars.size());
+  lines.clear();
+  ReserveWithHeadroom(lines, 1);
+  lines.emplace_back();
+  res.glyphs.clear();
+  ReserveWithHeadroom(res.glyphs, chars.size());
   res.fontSize = size;
-  struct Line {
-    size_t begin = 0, end = 0;  // into `placed`
-    float width = 0;
-  };
-  std::vector<LaidGlyph> placed;
-  std::vector<Line> lines(1);
+  res.lineCount = 0;
+  res.width = res.height = 0;
   float x = 0;
   size_t breakAt = SIZE_MAX;  // first glyph of the line after the last break opportunity
   auto lineWidth = [&](size_t b, size_t e) {
@@ -142,7 +168,7 @@ TextLayoutResult LayoutAtSize(Font& font, const std::vector<StyledChar>& chars, 
   };
   auto newLine = [&](size_t at) {
     lines.back().end = at;
-    lines.push_back({at, at, 0});
+    lines.push_back({at, at});
     x = 0;
     for (size_t k = at; k < placed.size(); ++k) x += placed[k].advance;
     breakAt = SIZE_MAX;
@@ -201,21 +227,26 @@ TextLayoutResult LayoutAtSize(Font& font, const std::vector<StyledChar>& chars, 
       res.glyphs.push_back(g);
     }
   }
-  return res;
 }
 
 }  // namespace
 
-TextLayoutResult LayoutText(Font& font, const std::string& text, Rect rect, const TextSettings& s) {
-  std::vector<StyledChar> chars = ParseRichText(text, s.richText, s.color, s.bold);
-  if (!s.bestFit) return LayoutAtSize(font, chars, rect, s, std::max(1, s.fontSize));
+void LayoutText(Font& font, const std::string& text, Rect rect, const TextSettings& s, TextLayoutScratch& scratch,
+                TextLayoutResult& out) {
+  ParseRichText(text, s.richText, s.color, s.bold, scratch.chars, scratch.colors);
+  if (!s.bestFit) return LayoutAtSize(font, scratch, rect, s, std::max(1, s.fontSize), out);
   int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize);
-  TextLayoutResult res;
   for (int size = hi; size >= lo; --size) {
-    res = LayoutAtSize(font, chars, rect, s, size);
-    if (res.height <= rect.height && (s.wrap || res.width <= rect.width)) break;
+    LayoutAtSize(font, scratch, rect, s, size, out);
+    if (out.height <= rect.height && (s.wrap || out.width <= rect.width)) break;
   }
-  return res;
+}
+
+TextLayoutResult LayoutText(Font& font, const std::string& text, Rect rect, const TextSettings& s) {
+  TextLayoutScratch scratch;
+  TextLayoutResult out;
+  LayoutText(font, text, rect, s, scratch, out);
+  return out;
 }
 
 }  // namespace engine::ui

@@ -56,4 +56,30 @@ std::vector<StyledChar> ParseRichText(const std::string& text, bool richText, Co
 
 TextLayoutResult LayoutText(Font& font, const std::string& text, Rect rect, const TextSettings& settings);
 
+// The lists one layout works in. A label that changes while it is shown (a
+// score, a timer) keeps one with its result, so laying it out again reuses
+// their storage instead of allocating in the frame it changes.
+struct TextLayoutScratch {
+  struct Line {
+    size_t begin = 0, end = 0;  // into `placed`
+  };
+  std::vector<Color> colors;  // the open <color> tags
+  std::vector<StyledChar> chars;
+  std::vector<LaidGlyph> placed;
+  std::vector<Line> lines;
+};
+// As above, into `out` (its glyphs replaced).
+void ParseRichText(const std::string& text, bool richText, Color color, bool bold, std::vector<StyledChar>& out,
+                   std::vector<Color>& colors);
+void LayoutText(Font& font, const std::string& text, Rect rect, const TextSettings& settings,
+                TextLayoutScratch& scratch, TextLayoutResult& out);
+
+// Makes room for at least `n` items with headroom, so a label whose text grows
+// by a digit or a word does not reallocate each time it does.
+template <class T>
+void ReserveWithHeadroom(std::vector<T>& v, size_t n) {
+  constexpr size_t kLeast = 32;
+  if (v.capacity() < n) v.reserve(n * 2 > kLeast ? n * 2 : kLeast);
+}
+
 }  // namespace engine::ui

@@ -26,7 +26,11 @@ size_t FormatNumber(char* out, size_t size, const char* prefix, int value, const
 
 void DamageText::Initialize() {
   _rectTransform = gameObject()->GetComponent<engine::ui::RectTransform>();
-  if (engine::ui::Text* t = _text.get()) t->text.reserve(24);
+  // Numbers first shown in the fight find their storage ready.
+  if (engine::ui::Text* t = _text.get()) {
+    t->text.reserve(24);
+    t->ReserveLayout(24);
+  }
 }
 
 void DamageText::OnPop() {

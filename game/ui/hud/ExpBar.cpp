@@ -28,18 +28,29 @@ void ExpBar::SetLevelText(int level) {
 }
 
 void ExpBar::AnimateTo(float value, std::function<void()> onEnd) {
-  engine::Ref<engine::ui::Slider> slider = _slider.get();
-  _tween = engine::Tweens::To([slider] { return slider ? slider->value() : 0.0f; },
-                              [slider](float v) {
-                                if (slider) slider->set_value(v, false);
-                              },
-                              value, _duration)
+  // The actions hold only `this` (the bar kills its tween when it goes): a
+  // captured Ref, having a virtual table, would not fit their inline storage.
+  _tween = engine::Tweens::To(
+               [this] {
+                 engine::ui::Slider* slider = _slider.get();
+                 return slider ? slider->value() : 0.0f;
+               },
+               [this](float v) {
+                 if (engine::ui::Slider* slider = _slider.get()) slider->set_value(v, false);
+               },
+               value, _duration)
                .SetEase(engine::Ease::Linear)
                .SetTarget(gameObject())
-               .OnComplete([this, onEnd = std::move(onEnd)] {
+               .OnComplete([this] {
                  _tween = {};
-                 if (onEnd) onEnd();
+                 // Taken out first: what follows may start the next fill.
+                 std::function<void()> end = std::move(_onTweenEnd);
+                 _onTweenEnd = nullptr;
+                 if (end) end();
                });
+  // Kept here rather than in the tween's action, for the same reason: a
+  // fill per kill allocates nothing.
+  _onTweenEnd = std::move(onEnd);
 }
 
 void ExpBar::Update() {

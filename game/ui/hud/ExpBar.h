@@ -3,6 +3,7 @@
 // level-up sound and the label over the heroine's bar, and then opens the
 // skill draw; several levels gained in one frame give one presentation.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,7 @@ class ExpBar : public engine::Behaviour {
   int _level = 1;
   std::unique_ptr<IExpHolder> _player;
   engine::TweenRef _tween;
+  std::function<void()> _onTweenEnd;  // what follows the running fill
 };
 
 }  // namespace pomra

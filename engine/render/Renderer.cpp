@@ -123,6 +123,7 @@ bool Renderer::CountFragments() { return s_->fragments.Enable(); }
 void Renderer::BeginFrame() {
   RendererState& s = *s_;
   const bool afterAFrame = s.frameFence != nullptr;
+  ++s.framesBegun;
   if (s.frameFence) {
     // Software rasterisers (and offscreen contexts, which never swap) queue
     // work without bound: one frame in flight keeps memory flat and lets the

@@ -134,6 +134,7 @@ struct RendererState {
   std::vector<CameraEntry> entries;
   std::vector<const CameraDef*> cameraOrder;
   RenderStats stats;
+  int64_t framesBegun = 0;  // BeginFrame calls: the first frame compiles only what it cannot do without
   detail::FragmentCounter fragments;
   // Set when a frame is presented; the next frame waits for it, so the driver
   // never holds more than one frame of queued work.

@@ -33,9 +33,21 @@ std::unique_ptr<Font> Font::Load(const std::string& file, std::string* error) {
     if (error) *error = "font \"" + file + "\": cannot be opened as a font";
     return nullptr;
   }
-  font->_atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
-  for (size_t i = 0; i < font->_atlas.size(); i += 4) font->_atlas[i] = font->_atlas[i + 1] = font->_atlas[i + 2] = 255;
+  // Rows are cleared as glyphs reach them: a start clears and uploads the
+  // few rows its text needs, not the whole 16 MB page (tens of ms on a
+  // software rasteriser's first frame).
+  font->_atlas.reserve(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4);
   return font;
+}
+
+void Font::PrepareRows(int rows) {
+  const int had = preparedRows();
+  if (rows <= had) return;
+  // White, clear: the glyph's coverage is the alpha, its colour the vertices'.
+  _atlas.resize(static_cast<size_t>(rows) * kAtlasSize * 4, 255);
+  for (size_t i = static_cast<size_t>(had) * kAtlasSize * 4 + 3; i < _atlas.size(); i += 4) _atlas[i] = 0;
+  _dirtyY0 = std::min(_dirtyY0, had);
+  _dirtyY1 = std::max(_dirtyY1, rows);
 }
 
 Font* Font::Default() {
@@ -77,7 +89,7 @@ void Font::ResetAtlas() {
   _shelfH = 0;
   for (size_t i = 3; i < _atlas.size(); i += 4) _atlas[i] = 0;
   _dirtyY0 = 0;
-  _dirtyY1 = kAtlasSize;
+  _dirtyY1 = preparedRows();
   ++_resets;
   Log::Warning("UI font atlas full: starting over");
 }
@@ -121,6 +133,8 @@ const GlyphInfo& Font::Glyph(uint32_t cp, int pixelSize, bool bold) {
         ResetAtlas();
         return Glyph(cp, pixelSize, bold);
       }
+      // With the clear row under it, which a filtered read at its edge reaches.
+      PrepareRows(std::min(y + h + 1, kAtlasSize));
       for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col)
           _atlas[(static_cast<size_t>(y + row) * kAtlasSize + x + col) * 4 + 3] = bm.buffer[row * bm.pitch + col];
@@ -142,11 +156,13 @@ const GlyphInfo& Font::Glyph(uint32_t cp, int pixelSize, bool bold) {
 TextureHandle Font::Texture(Renderer& renderer) {
   if (_owner != &renderer || renderer.TextureSize(_texture).x <= 0) {
     TextureDef def;
-    _texture = renderer.CreateTexture(kAtlasSize, kAtlasSize, _atlas.data(), def);
+    // Rows no glyph has reached are never read: only the prepared ones go up.
+    _texture = renderer.CreateTexture(kAtlasSize, kAtlasSize, nullptr, def);
     _owner = &renderer;
-    _dirtyY0 = kAtlasSize;
-    _dirtyY1 = 0;
-  } else if (_dirtyY1 > _dirtyY0) {
+    _dirtyY0 = 0;
+    _dirtyY1 = preparedRows();
+  }
+  if (_dirtyY1 > _dirtyY0) {
     renderer.UpdateTexture(_texture, 0, _dirtyY0, kAtlasSize, _dirtyY1 - _dirtyY0,
                            _atlas.data() + static_cast<size_t>(_dirtyY0) * kAtlasSize * 4);
     _dirtyY0 = kAtlasSize;

@@ -51,12 +51,15 @@ class Font {
   }
   // How often the atlas filled up and started over (glyphs then re-rasterise).
   int atlasResets() const { return _resets; }
+  // The atlas's rows from the top down to the lowest a glyph has reached (the rest is never read).
   const std::vector<uint8_t>& atlasPixels() const { return _atlas; }
+  int preparedRows() const { return static_cast<int>(_atlas.size() / (static_cast<size_t>(kAtlasSize) * 4)); }
 
  private:
   Font() = default;
   void SetSize(int pixelSize);
   bool Pack(int w, int h, int& x, int& y);
+  void PrepareRows(int rows);  // clears rows up to `rows` that no glyph reached yet
   void ResetAtlas();
 
   struct Face;

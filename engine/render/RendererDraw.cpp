@@ -110,13 +110,25 @@ class CameraPass {
     });
     program_ = 0;
     std::fill(std::begin(lightsUploaded_), std::end(lightsUploaded_), ~0u);
-    for (const CameraEntry& e : entries_) {
-      if (e.kind == EntryKind::Mesh)
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      const CameraEntry& e = entries_[i];
+      if (e.kind == EntryKind::Mesh) {
         DrawMesh(s_.draws[e.index]);
-      else if (e.kind == EntryKind::Batch)
-        DrawBatch(s_.batches[e.index]);
-      else
+      } else if (e.kind == EntryKind::Batch) {
+        // Effects next to each other in this order that look alike (the
+        // stage's four sun shafts, one material each) become one draw: one
+        // draw blends its triangles in the order they come, as the separate
+        // draws did, and each draw costs its uniforms and state.
+        const MaterialDef& mat = s_.Material(s_.batches[e.index].material, s_.defaultDynamic);
+        s_.scratch.clear();
+        AppendBatch(s_.batches[e.index]);
+        while (i + 1 < entries_.size() && entries_[i + 1].kind == EntryKind::Batch &&
+               LooksAlike(s_.batches[entries_[i + 1].index], s_.batches[e.index], mat))
+          AppendBatch(s_.batches[entries_[++i].index]);
+        DrawVertices(mat);
+      } else {
         DrawBlobs();
+      }
     }
     glDepthMask(GL_TRUE);
   }
@@ -313,8 +325,12 @@ class CameraPass {
     Count(static_cast<int>(s_.scratch.size() / 3));
   }
 
-  void DrawBatch(const DynamicBatch& b) {
-    s_.scratch.clear();
+  bool LooksAlike(const DynamicBatch& b, const DynamicBatch& first, const MaterialDef& firstMat) const {
+    return b.material == first.material || s_.Material(b.material, s_.defaultDynamic) == firstMat;
+  }
+
+  // Adds a batch's triangles to the scratch list.
+  void AppendBatch(const DynamicBatch& b) {
     switch (b.kind) {
       case DynamicKind::Line:
         BuildLine(s_.lines[b.offset], view_, s_.scratch);
@@ -326,12 +342,11 @@ class CameraPass {
         BuildParticles({&s_.particles[b.offset], b.count}, view_, s_.scratch);
         break;
       case DynamicKind::Triangles:
-        s_.scratch.assign(s_.triangles.begin() + b.offset, s_.triangles.begin() + b.offset + b.count);
+        s_.scratch.insert(s_.scratch.end(), s_.triangles.begin() + b.offset, s_.triangles.begin() + b.offset + b.count);
         break;
       case DynamicKind::Blobs:
         break;
     }
-    DrawVertices(s_.Material(b.material, s_.defaultDynamic));
   }
 
   void DrawBlobs() {

@@ -104,7 +104,39 @@ TEST_F(DynamicRender, TrailAndParticlesAreDrawnWithTheirTexture) {
   const Vector3 t = PixelOf(cam, {-1.5f, 1.05f, 0}), p = PixelOf(cam, q.center);
   EXPECT_LT(ColorDiff(img.at(static_cast<int>(t.x), static_cast<int>(t.y)), Color::green()), 3);
   EXPECT_LT(ColorDiff(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), Color::green()), 3);
-  EXPECT_EQ(r->Stats().drawCalls, 2);
+  EXPECT_EQ(r->Stats().drawCalls, 1) << "one material, next to each other in the order: one draw";
+}
+
+// Effects that look alike and come next to each other in the draw order share
+// one draw (each of the stage's sun shafts has its own material); any
+// difference in look keeps them apart, and every strip still shows.
+TEST_F(DynamicRender, NeighbouringEffectsThatLookAlikeShareADraw) {
+  MaterialDef glow = Flat({0.9f, 0.6f, 0.3f, 1});
+  glow.blend = BlendMode::Additive;
+  glow.renderQueue = RenderQueues::Transparent;
+  MaterialDef redder = glow;
+  redder.baseColor = {1, 0.2f, 0.2f, 1};
+  const MaterialHandle a = r->CreateMaterial(glow), twin = r->CreateMaterial(glow), other = r->CreateMaterial(redder);
+  const struct {
+    const char* name;
+    MaterialHandle second;
+    int draws;
+  } cases[] = {{"the same material", a, 1}, {"an equal material", twin, 1}, {"another colour", other, 2}};
+  const CameraDef cam = FrontCamera();
+  for (const auto& c : cases) {
+    r->BeginFrame();
+    const TrailPoint upper[] = {{{-2, 1, 0}, 0.4f}, {{2, 1, 0}, 0.4f}};
+    const TrailPoint lower[] = {{{-2, -1, 0}, 0.4f}, {{2, -1, 0}, 0.4f}};
+    r->SubmitTrail(upper, a);
+    r->SubmitTrail(lower, c.second);
+    r->RenderCamera(cam);
+    const Image img = r->ReadPixels();
+    EXPECT_EQ(r->Stats().drawCalls, c.draws) << c.name;
+    for (Vector3 at : {Vector3{0, 1, 0}, Vector3{0, -1, 0}}) {
+      const Vector3 px = PixelOf(cam, at);
+      EXPECT_GT(Brightness(img.at(static_cast<int>(px.x), static_cast<int>(px.y))), 100) << c.name << " y " << at.y;
+    }
+  }
 }
 
 TEST_F(DynamicRender, PointLightBrightensNearbyGround) {

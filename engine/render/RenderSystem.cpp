@@ -73,9 +73,10 @@ bool RenderSystem::Start(const RenderConfig& config, std::string* error) {
   // The window is this machine's screen; the game's resolution rules start from it.
   Screen::SetDeviceSize(config.width, config.height);
   rs._renderer->SetScreenSize(rs.PictureWidth(), rs.PictureHeight());
-  Screen::OnResolutionRequest([](int, int, bool) {
-    if (RenderSystem* s = Get(); s && s->_renderer) s->_renderer->SetScreenSize(s->PictureWidth(), s->PictureHeight());
-  });
+  // A resolution the game asks for is taken at the next frame's start (see
+  // RenderFrameNow), not at the request: the start asks for two in a row
+  // (the default, then the saved quality), and making a 1080 x 1920 target
+  // only to drop it was ~10 ms of a cold start.
   if (!config.screenshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(config.screenshotDir, ec);
@@ -102,7 +103,6 @@ void RenderSystem::Stop() {
   rs->_renderer.reset();
   rs->_window.reset();
   rs->_config.headless = true;
-  Screen::OnResolutionRequest(nullptr);
 }
 
 void RenderSystem::ForgetGpu() {
@@ -132,7 +132,8 @@ void RenderSystem::RenderFrameNow() {
   if (!_renderer) return;
   _window->MakeCurrent();
   Renderer& r = *_renderer;
-  // The UI scales its layout to the picture, so a fixed size shows the same frame.
+  // The UI scales its layout to the picture, so a fixed size shows the same
+  // frame; a resolution asked for since the last frame is taken here.
   if (r.ScreenWidth() != PictureWidth() || r.ScreenHeight() != PictureHeight())
     r.SetScreenSize(PictureWidth(), PictureHeight());
   r.BeginFrame();

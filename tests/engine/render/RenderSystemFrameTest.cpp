@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "tests/engine/render/ComponentFixture.h"
@@ -21,6 +22,23 @@ TEST_F(RenderSystemFrame, EachFrameIsPresentedOnce) {
   const uint64_t before = w->presentCount();
   for (int i = 0; i < 5; ++i) Application::Frame();
   EXPECT_EQ(w->presentCount() - before, 5u);
+}
+
+// A resolution the game asks for (the start asks for two in a row) is the
+// picture's size from the next frame on, and only the last one counts.
+TEST_F(RenderSystemFrame, TheNextFrameDrawsAtTheLastResolutionAskedFor) {
+  Renderer* r = RenderSystem::Get()->renderer();
+  ASSERT_NE(r, nullptr);
+  const int width = Screen::width(), height = Screen::height();
+  Screen::SetResolution(1080, 1920, true);
+  Screen::SetResolution(135, 240, true);
+  Application::Frame();
+  EXPECT_EQ(r->ScreenWidth(), 135);
+  EXPECT_EQ(r->ScreenHeight(), 240);
+  EXPECT_EQ(r->ReadPixels().width, 135);
+  Screen::SetResolution(width, height, true);
+  Application::Frame();
+  EXPECT_EQ(r->ScreenWidth(), width);
 }
 
 }  // namespace

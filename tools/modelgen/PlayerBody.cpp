@@ -24,7 +24,7 @@ MeshData BodyMesh(const Rig& rig) {
 
   b.Paint(Hex(kSkin));
   bone("Head");
-  Ellipsoid(b, kHeadCentre, kHeadRadii, 16, 12);
+  const VertexRange head = Ellipsoid(b, kHeadCentre, kHeadRadii, 16, 12);
   bone("Neck");
   Rod(b, {0, 1.33f, 0}, {0, 1.47f, 0}, 0.05f, 0.05f, 8);
 
@@ -56,7 +56,25 @@ MeshData BodyMesh(const Rig& rig) {
     b.Paint(Hex(kSole));
     BoxAt(b, {s * kLegX, 0.018f, 0.035f}, {0.13f, 0.036f, 0.22f});
   }
-  return b.Build();
+  MeshData m = b.Build();
+  // Every hair style covers the back of the head with a shell further out
+  // than the outline reaches, so that half of the head is never inked where
+  // anyone can see it; from the front its hull filled the whole head again.
+  // Those triangles go first and are left out of the hull.
+  auto hidden = [&](size_t t) {
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t v = m.indices[t * 3 + k];
+      if (v < head.begin || v >= head.end || m.normals[v].z > -0.25f) return false;
+    }
+    return true;
+  };
+  std::vector<uint32_t> front, rest;
+  for (size_t t = 0; t < m.triangleCount(); ++t)
+    (hidden(t) ? front : rest).insert((hidden(t) ? front : rest).end(), m.indices.begin() + t * 3, m.indices.begin() + t * 3 + 3);
+  m.surfaceOnlyTriangles = static_cast<uint32_t>(front.size() / 3);
+  front.insert(front.end(), rest.begin(), rest.end());
+  m.indices = std::move(front);
+  return m;
 }
 
 }  // namespace

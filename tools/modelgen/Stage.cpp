@@ -362,7 +362,15 @@ MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
   AppendMesh(m, Triangles(core, FacesUp));
   MeshBuilder ink;
   BoxAt(ink, {0, height * 0.5f, 0}, {1.03f, height - 0.04f, 1.03f});
-  const MeshData hull = ink.Build();
+  MeshData hull = Triangles(ink.Build(), [](Vector3 n, Vector3) { return n.y > -0.5f; });
+  // Of the box's underside only the rim can show (the block stands on the
+  // rest); whole, it filled the block's footprint again for that rim.
+  MeshBuilder rim;
+  for (float side : {-1.0f, 1.0f}) {
+    BoxAt(rim, {0, 0.03f, side * 0.465f}, {1.03f, 0.02f, 0.1f});
+    BoxAt(rim, {side * 0.465f, 0.03f, 0}, {0.1f, 0.02f, 0.83f});
+  }
+  AppendMesh(hull, Triangles(rim.Build(), [](Vector3 n, Vector3) { return n.y < -0.5f; }));
   m.outlineOnlyTriangles = static_cast<uint32_t>(hull.triangleCount());
   AppendMesh(m, hull);
   DropUnused(m);

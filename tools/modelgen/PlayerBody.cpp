@@ -30,9 +30,9 @@ MeshData BodyMesh(const Rig& rig) {
 
   b.Paint(Hex(kUnder));
   bone("Chest");
-  Ellipsoid(b, kChestCentre, kChestRadii, 12, 8);
+  const uint32_t torso = Ellipsoid(b, kChestCentre, kChestRadii, 12, 8).begin;
   bone("Spine");
-  Ellipsoid(b, kWaistCentre, kWaistRadii, 12, 8);
+  const VertexRange waist = Ellipsoid(b, kWaistCentre, kWaistRadii, 12, 8);
   bone("Hips");
   Ellipsoid(b, kPelvisCentre, kPelvisRadii, 12, 8);
 
@@ -58,14 +58,17 @@ MeshData BodyMesh(const Rig& rig) {
   }
   MeshData m = b.Build();
   // Every hair style covers the back of the head with a shell further out
-  // than the outline reaches, so that half of the head is never inked where
-  // anyone can see it; from the front its hull filled the whole head again.
-  // Those triangles go first and are left out of the hull.
+  // than the outline reaches, and every top the chest and waist (its own
+  // shapes, as far out as the outline), so those are never inked where anyone
+  // can see it; each hull filled its part's whole area again, and the
+  // chest's lay on the top's surface. Those triangles go first and are left
+  // out of the hull.
+  auto covered = [&](uint32_t v) {
+    return (v >= head.begin && v < head.end && m.normals[v].z < -0.25f) || (v >= torso && v < waist.end);
+  };
   auto hidden = [&](size_t t) {
-    for (int k = 0; k < 3; ++k) {
-      const uint32_t v = m.indices[t * 3 + k];
-      if (v < head.begin || v >= head.end || m.normals[v].z > -0.25f) return false;
-    }
+    for (int k = 0; k < 3; ++k)
+      if (!covered(m.indices[t * 3 + k])) return false;
     return true;
   };
   std::vector<uint32_t> front, rest;

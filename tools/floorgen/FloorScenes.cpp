@@ -97,6 +97,21 @@ void ForRuns(const FloorFile& f, FloorCell::Kind kind, Fn&& fn) {
   }
 }
 
+// A wall block's sides that stand against another block ("_FN": far and
+// near), the suffix of the block model built without them: nobody sees
+// them, and rasterising them cost as much as the walls' faces that show.
+std::string HiddenWallSides(const FloorFile& f, int col, int row) {
+  auto wall = [&](int c, int r) {
+    return c >= 0 && c < f.width && r >= 0 && r < f.height && f.At(c, r).kind == FloorCell::Kind::Wall;
+  };
+  std::string sides;
+  if (wall(col, row - 1)) sides += 'F';  // the first row is the far end
+  if (wall(col + 1, row)) sides += 'R';
+  if (wall(col, row + 1)) sides += 'N';
+  if (wall(col - 1, row)) sides += 'L';
+  return sides.empty() ? sides : "_" + sides;
+}
+
 // The look of the land around a floor, by its ground.
 struct Land {
   Json field;
@@ -282,7 +297,7 @@ Json TerrainScene(const FloorFile& f) {
       if (k == FloorCell::Kind::Ground) {
         model = "Models/Stage/Floor" + f.ground + ((row + col) % 2 == 0 ? "01" : "02");
       } else if (k == FloorCell::Kind::Wall) {
-        model = "Models/Stage/Wall" + f.walls;
+        model = "Models/Stage/Wall" + f.walls + HiddenWallSides(f, col, row);
       } else if (k == FloorCell::Kind::Water) {
         model = "Models/Stage/Water";
       } else {

@@ -315,7 +315,22 @@ void DropUnused(MeshData& m) {
 
 bool FacesUp(Vector3 n, Vector3) { return n.y > 0.5f; }
 
-MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
+// Which sides of a wall block another block stands against, so that nothing
+// of them can be seen: bit 0 the far side (+z), 1 the right (+x), 2 the near
+// (-z), 3 the left (-x). A floor's walls stand in runs, and a block's bricks
+// and mortar against its neighbour's would be rasterised for nothing, and
+// those facing the camera in full.
+constexpr int kWallSides = 4;
+constexpr const char* kWallSideLetters = "FRNL";
+
+bool SideHidden(int hiddenSides, Vector3 outward) {
+  const Vector3 dirs[kWallSides] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+  for (int s = 0; s < kWallSides; ++s)
+    if ((hiddenSides >> s & 1) && Vector3::Dot(outward, dirs[s]) > 0.9f) return true;
+  return false;
+}
+
+MeshData WallBlock(uint32_t face, uint32_t mortar, float height, int hiddenSides = 0) {
   MeshBuilder b;
   // Bricks standing slightly proud of the core on every side. They come
   // before the core so that the depth test spares shading the core behind
@@ -332,6 +347,7 @@ MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
     for (auto [u, w] : bricks)
       for (int side = 0; side < 4; ++side) {
         Quaternion q = Quaternion::Euler(0, 90.0f * static_cast<float>(side), 0);
+        if (SideHidden(hiddenSides, q * Vector3(0, 0, 1))) continue;
         BoxAt(b, q * Vector3(u, 0, 0.5f) + Vector3(0, y, 0), {w - 0.03f, rowHeight - 0.04f, 0.03f}, q);
       }
   }
@@ -341,7 +357,7 @@ MeshData WallBlock(uint32_t face, uint32_t mortar, float height) {
   MeshBuilder parts;
   parts.Paint(Hex(mortar));
   BoxAt(parts, {0, height * 0.5f, 0}, {1.0f, height, 1.0f});
-  const MeshData core = parts.Build();
+  const MeshData core = Triangles(parts.Build(), [&](Vector3 n, Vector3) { return !SideHidden(hiddenSides, n); });
   // Bricks and core are inked as one block: outlined brick by brick, every
   // brick's far faces filled the wall's whole area again (three times the
   // wall's pixels and most of a floor's outline triangles) for a line that
@@ -518,9 +534,21 @@ std::vector<GeneratedModel> BuildStageModels() {
   lava.emissive = Hex(0xFF5A2A) * 0.4f;
   out.push_back(Simple("Models/Stage/DamageFloor.glb", "DamageFloor", LavaTile(), &lava));
 
-  out.push_back(Simple("Models/Stage/WallStone.glb", "WallStone", WallBlock(0xB8B8C8, 0x7A7A8A, 1.0f)));
-  out.push_back(Simple("Models/Stage/WallBrick.glb", "WallBrick", WallBlock(0xD87A5A, 0x8A4A3A, 1.0f)));
-  out.push_back(Simple("Models/Stage/WallIce.glb", "WallIce", WallBlock(0xC8F0FF, 0x7AB0D8, 1.0f)));
+  struct WallKind {
+    const char* name;
+    uint32_t face, mortar;
+  };
+  for (const WallKind& w : {WallKind{"WallStone", 0xB8B8C8, 0x7A7A8A}, WallKind{"WallBrick", 0xD87A5A, 0x8A4A3A},
+                            WallKind{"WallIce", 0xC8F0FF, 0x7AB0D8}}) {
+    out.push_back(Simple(std::string("Models/Stage/") + w.name + ".glb", w.name, WallBlock(w.face, w.mortar, 1.0f)));
+    // A floor's blocks in runs: "WallBrick_FN" stands between blocks on its far and near sides.
+    for (int hidden = 1; hidden < 1 << kWallSides; ++hidden) {
+      std::string name = std::string(w.name) + "_";
+      for (int s = 0; s < kWallSides; ++s)
+        if (hidden >> s & 1) name += kWallSideLetters[s];
+      out.push_back(Simple("Models/Stage/" + name + ".glb", name, WallBlock(w.face, w.mortar, 1.0f, hidden)));
+    }
+  }
   out.push_back(Simple("Models/Stage/OutsideWall.glb", "OutsideWall", WallBlock(0x6A6A7A, 0x4A4A58, 2.0f)));
   out.push_back(Simple("Models/Stage/MovingWall.glb", "MovingWall", MovingWall()));
   MaterialData water = ToonMaterial("water");

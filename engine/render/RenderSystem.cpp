@@ -262,12 +262,13 @@ void RenderSystem::PrepareNewDraws() {
   for (TrailRenderer* t : FxSystem::trails()) FxMaterialFor(t->material());
   for (LineRenderer* l : FxSystem::lines()) FxMaterialFor(l->material());
   const size_t strips = FxSystem::trails().size() + FxSystem::lines().size();
-  _frame.meshes.reserve(RenderRegistry<MeshRenderer>::All().size());
+  const size_t meshes = RenderRegistry<MeshRenderer>::All().size();
+  _frame.meshes.reserve(meshes);
   _frame.quads.reserve(quads);
   _frame.particles.reserve(FxSystem::particleSystems().size());
   _frame.strips.reserve(strips);
   _quadScratch.reserve(mostQuads);
-  _renderer->ReserveEffects(quads, FxSystem::particleSystems().size() + strips);
+  _renderer->ReserveFrame(meshes, quads, FxSystem::particleSystems().size() + strips);
 }
 
 MeshHandle RenderSystem::MeshFor(const ModelAsset& asset, int mesh) {

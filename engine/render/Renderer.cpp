@@ -223,9 +223,11 @@ int QueueOf(const RendererState& s, MaterialHandle material, int requested, int 
 
 void Renderer::SubmitBlobShadow(const BlobShadowDef& shadow) { s_->blobs.push_back(shadow); }
 
-void Renderer::ReserveEffects(size_t particleQuads, size_t batches) {
+void Renderer::ReserveFrame(size_t draws, size_t particleQuads, size_t batches) {
+  s_->draws.reserve(draws);
   s_->particles.reserve(particleQuads);
   s_->batches.reserve(batches);
+  s_->entries.reserve(draws + batches + 1);  // a camera sorts them all, and the blob shadows as one
 }
 
 void Renderer::SubmitLine(const LineDef& line) {

@@ -33,6 +33,7 @@ std::unique_ptr<Font> Font::Load(const std::string& file, std::string* error) {
     if (error) *error = "font \"" + file + "\": cannot be opened as a font";
     return nullptr;
   }
+  font->_metrics.resize(256);
   // Rows are cleared as glyphs reach them: a start clears and uploads the
   // few rows its text needs, not the whole 16 MB page (tens of ms on a
   // software rasteriser's first frame).
@@ -69,22 +70,26 @@ void Font::SetSize(int pixelSize) {
 }
 
 float Font::LineHeight(int pixelSize) {
-  auto it = _metrics.find(pixelSize);
-  if (it == _metrics.end()) {
+  const size_t i = static_cast<size_t>(std::max(pixelSize, 0));
+  // Room for the sizes the game uses from the start; best fit walks many.
+  if (i >= _metrics.size()) _metrics.resize(std::max<size_t>(i + 1, 256));
+  Metrics& m = _metrics[i];
+  if (m.lineHeight < 0) {
     SetSize(pixelSize);
-    const FT_Size_Metrics& m = _face->face->size->metrics;
-    it = _metrics.emplace(pixelSize, std::make_pair(m.height / 64.0f, m.ascender / 64.0f)).first;
+    const FT_Size_Metrics& fm = _face->face->size->metrics;
+    m.lineHeight = fm.height / 64.0f;
+    m.ascender = fm.ascender / 64.0f;
   }
-  return it->second.first;
+  return m.lineHeight;
 }
 
 float Font::Ascender(int pixelSize) {
   LineHeight(pixelSize);
-  return _metrics[pixelSize].second;
+  return _metrics[static_cast<size_t>(std::max(pixelSize, 0))].ascender;
 }
 
 void Font::ResetAtlas() {
-  _glyphs.clear();
+  _glyphs.Clear();
   _shelfX = _shelfY = 1;
   _shelfH = 0;
   for (size_t i = 3; i < _atlas.size(); i += 4) _atlas[i] = 0;
@@ -110,8 +115,7 @@ bool Font::Pack(int w, int h, int& x, int& y) {
 }
 
 const GlyphInfo& Font::Glyph(uint32_t cp, int pixelSize, bool bold) {
-  auto key = std::make_tuple(cp, pixelSize, bold);
-  if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
+  if (const GlyphInfo* known = _glyphs.Find(cp, pixelSize, bold)) return *known;
   GlyphInfo g;
   SetSize(pixelSize);
   FT_Face face = _face->face;
@@ -150,7 +154,7 @@ const GlyphInfo& Font::Glyph(uint32_t cp, int pixelSize, bool bold) {
       }
     }
   }
-  return _glyphs.emplace(key, g).first->second;
+  return _glyphs.Add(cp, pixelSize, bold, g);
 }
 
 TextureHandle Font::Texture(Renderer& renderer) {

@@ -5,27 +5,19 @@
 // of the atlas that changed since the last upload.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderHandles.h"
+#include "engine/ui/GlyphTable.h"
 
 namespace engine {
 class Renderer;
 }
 
 namespace engine::ui {
-
-struct GlyphInfo {
-  float advance = 0;          // pixels to the next pen position
-  int left = 0, top = 0;      // bitmap offset from the pen: right, up
-  int width = 0, height = 0;  // bitmap size in pixels
-  Vector4 uv;                 // u0, v0 (top), u1, v1 (bottom) in the atlas
-};
 
 class Font {
  public:
@@ -38,6 +30,7 @@ class Font {
   static Font* Default();
   ~Font();
 
+  // Rasterised on first use; the reference holds until the next call.
   const GlyphInfo& Glyph(uint32_t codepoint, int pixelSize, bool bold);
   float LineHeight(int pixelSize);  // baseline to baseline
   float Ascender(int pixelSize);    // baseline to the top of the tallest glyphs
@@ -64,8 +57,11 @@ class Font {
 
   struct Face;
   std::unique_ptr<Face> _face;
-  std::map<std::tuple<uint32_t, int, bool>, GlyphInfo> _glyphs;
-  std::map<int, std::pair<float, float>> _metrics;  // size -> line height, ascender
+  GlyphTable _glyphs;
+  struct Metrics {
+    float lineHeight = -1, ascender = 0;  // a negative height: not read yet
+  };
+  std::vector<Metrics> _metrics;  // by pixel size, each read once from the face
   std::vector<uint8_t> _atlas;
   int _shelfX = 1, _shelfY = 1, _shelfH = 0;
   int _dirtyY0 = kAtlasSize, _dirtyY1 = 0;  // rows changed since the last upload

@@ -48,6 +48,9 @@ float Text::preferredHeight() const {
 
 namespace {
 constexpr size_t kVerticesPerGlyph = 6;
+// A label's own storage starts with room for this many glyphs and bytes and
+// doubles past them, so a score or a timer gaining digits keeps its storage.
+constexpr size_t kLeastGlyphs = 8, kLeastBytes = 32;
 
 // Labels are laid out on the main thread one at a time: they share the lists
 // a layout works in, so a label shown for the first time needs none of its own.
@@ -90,9 +93,11 @@ void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {
     k.atlasResets = font->atlasResets();
     k.rect = rect;
     k.settings = s;
-    if (k.text.capacity() < text.size()) k.text.reserve(text.size() * 2);
+    if (k.text.capacity() < text.size() || k.text.capacity() < kLeastBytes)
+      k.text.reserve(std::max(text.size() * 2, kLeastBytes));
     k.text = text;
-    ReserveWithHeadroom(_meshCache, mesh.vertices.size());
+    if (const size_t n = mesh.vertices.size(); _meshCache.capacity() < n)
+      _meshCache.reserve(std::max(n * 2, kLeastGlyphs * kVerticesPerGlyph));
     _meshCache.assign(mesh.vertices.begin(), mesh.vertices.end());
     return;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/common/AllocationCounter.h"
 #include "engine/render/MaterialInstance.h"
 #include "tests/engine/GlFixture.h"
 
@@ -47,6 +48,27 @@ TEST_F(MaterialGpuTest, FadingOpaqueMaterialBlendsUntilItIsWholeAgain) {
   h = m.Realize(*r, epoch, {});
   EXPECT_EQ(r->GetMaterial(h)->blend, BlendMode::Opaque);
   r->DestroyMaterial(h);
+}
+
+TEST_F(MaterialGpuTest, AMaterialChangingEveryFrameKeepsItsSlotAndAllocatesNothing) {
+  // A hit flash and a fade: the shown material changes frame after frame.
+  Material m{MaterialDef{}};
+  const uint64_t epoch = 777;
+  const MaterialHandle first = m.Realize(*r, epoch, {});
+  const int64_t before = pomra::bench::Allocations();
+  for (int frame = 0; frame < 30; ++frame) {
+    m.SetColor("_EmissionColor", frame % 2 ? Color::white() : Color::black());
+    m.SetFloat("_Alpha", 1.0f - static_cast<float>(frame) / 30.0f);
+    EXPECT_EQ(m.Realize(*r, epoch, {}), first);
+  }
+  EXPECT_EQ(pomra::bench::Allocations() - before, 0);
+  EXPECT_EQ(r->GetMaterial(first)->blend, BlendMode::Alpha);
+  // A slot freed meanwhile (the renderer started over, say) is made again.
+  r->DestroyMaterial(first);
+  const MaterialHandle again = m.Realize(*r, epoch, {});
+  ASSERT_NE(r->GetMaterial(again), nullptr);
+  EXPECT_NE(again, first);
+  r->DestroyMaterial(again);
 }
 
 }  // namespace

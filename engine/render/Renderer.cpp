@@ -228,6 +228,7 @@ void Renderer::ReserveFrame(size_t draws, size_t particleQuads, size_t batches) 
   s_->particles.reserve(particleQuads);
   s_->batches.reserve(batches);
   s_->entries.reserve(draws + batches + 1);  // a camera sorts them all, and the blob shadows as one
+  s_->scratch.reserve(particleQuads * 6);     // alike effects are built into one list, two triangles a quad
 }
 
 void Renderer::SubmitLine(const LineDef& line) {

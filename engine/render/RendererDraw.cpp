@@ -256,6 +256,7 @@ class CameraPass {
     unsigned variant = 0;
     if (tex != s_.TextureId({})) variant |= Textured;
     if (mat.toon) variant |= Lit;
+    if (mesh->flatNormals && !skinned) variant |= FlatNormals;
     const unsigned lights = mat.toon ? PointLightsTouching(d) : 0u;
     variant |= PointLights(std::popcount(lights));
     const detail::MeshUniforms* u = UseMeshProgram(variant, lights);
@@ -368,7 +369,8 @@ class CameraPass {
   std::vector<CameraEntry>& entries_;  // the renderer's, so its storage lasts
   Vector4 planes_[6];
   GLuint program_ = 0;
-  // The point lights each variant's slots hold in this pass (none yet: no bit pattern of at most kMaxPointLights lights).
+  // The point lights each variant's slots hold in this pass (all bits: none
+  // yet, as a frame never has that many lights).
   unsigned lightsUploaded_[detail::MeshVariant::Count];
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/MeshCheck.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +24,24 @@ std::vector<float> PositionNormalStream(const std::vector<Vector3>& positions, c
   }
   return out;
 }
+
+// Corners within this of each other in every component count as one normal:
+// exporters round a face's normal a little differently at each corner, far
+// less than it takes to move a band.
+constexpr float kSameNormal = 1e-4f;
+
+bool FlatNormals(const MeshData& data) {
+  if (data.normals.empty()) return true;  // all up
+  auto same = [](Vector3 a, Vector3 b) {
+    return std::abs(a.x - b.x) <= kSameNormal && std::abs(a.y - b.y) <= kSameNormal &&
+           std::abs(a.z - b.z) <= kSameNormal;
+  };
+  for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+    const Vector3 a = data.normals[data.indices[i]];
+    if (!same(a, data.normals[data.indices[i + 1]]) || !same(a, data.normals[data.indices[i + 2]])) return false;
+  }
+  return true;
+}
 }  // namespace
 
 MeshHandle Renderer::CreateMesh(const MeshData& data, std::string* error) {
@@ -38,6 +57,7 @@ MeshHandle Renderer::CreateMesh(const MeshData& data, std::string* error) {
   m.outlineFirst = static_cast<int>(data.surfaceOnlyTriangles) * 3;
   m.outlineCount = m.indexCount - m.outlineFirst;
   m.skinned = data.skinned();
+  m.flatNormals = data.morphTargets.empty() && FlatNormals(data);
   Vector3 lo = data.positions[0], hi = data.positions[0];
   for (const Vector3& p : data.positions) lo = Vector3::Min(lo, p), hi = Vector3::Max(hi, p);
   m.boundsCenter = (lo + hi) * 0.5f;

@@ -6,9 +6,9 @@
 namespace engine::detail {
 
 unsigned NormalizeVariant(unsigned v) {
-  v &= (MeshVariant::Count - 1) & ~1u;  // bit 0 is unused
+  v &= MeshVariant::Count - 1;
   if (v & MeshVariant::Outline) return MeshVariant::Outline;
-  if (!(v & MeshVariant::Lit)) v &= ~MeshVariant::PointLightBits;
+  if (!(v & MeshVariant::Lit)) v &= ~(MeshVariant::PointLightBits | MeshVariant::FlatNormals);
   if (MeshVariant::PointLightCount(v) > kMaxPointLights)
     v = (v & ~MeshVariant::PointLightBits) | MeshVariant::PointLights(kMaxPointLights);
   return v;
@@ -18,6 +18,7 @@ std::string VariantDefines(unsigned v) {
   std::string d;
   if (v & MeshVariant::Textured) d += "#define TEXTURED\n";
   if (v & MeshVariant::Lit) d += "#define LIT\n";
+  if (v & MeshVariant::FlatNormals) d += "#define FLAT_NORMALS\n";
   if (const int n = MeshVariant::PointLightCount(v)) d += "#define POINT_LIGHTS " + std::to_string(n) + "\n";
   if (v & MeshVariant::Outline) d += "#define OUTLINE\n";
   return d;
@@ -58,7 +59,8 @@ const MeshProgram* MeshPrograms::Get(unsigned variant, std::string* error) {
     const size_t from = at + 8;
     name += " " + defines.substr(from, defines.find('\n', from) - from);
   }
-  p.id = BuildProgram(name.c_str(), defines + kMeshVertex, defines + kMeshFragment, flavor_, error, cache_);
+  p.id = BuildProgram(name.c_str(), defines + kToonLight + kMeshVertex, defines + kToonLight + kMeshFragment, flavor_,
+                      error, cache_);
   if (!p.id) {
     p.failed = true;
     return nullptr;

@@ -17,6 +17,8 @@
 namespace engine::detail {
 
 namespace MeshVariant {
+// Lit meshes whose triangles each have one normal: their bands are found per vertex.
+inline constexpr unsigned FlatNormals = 1u << 0;
 inline constexpr unsigned Textured = 1u << 1;
 inline constexpr unsigned Lit = 1u << 2;
 // Bits 3-5 hold how many point lights the pixels add up (up to
@@ -45,7 +47,7 @@ struct MeshProgram {
 
 // The variant bits a draw asks for, with the bits that cannot change its
 // picture dropped (an outline ignores texture and light; an unlit surface
-// ignores point lights); more point lights than a frame can have count as
+// ignores point lights and how its normals run); more point lights than a frame can have count as
 // its most.
 unsigned NormalizeVariant(unsigned variant);
 

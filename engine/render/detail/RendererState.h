@@ -29,6 +29,9 @@ struct GpuMesh {
   int outlineFirst = 0, outlineCount = 0;
   int vertexCount = 0;
   bool skinned = false;
+  // Every triangle's corners share one normal (and no blend shape bends it):
+  // drawn rigid, its lighting found per vertex is what each pixel would find.
+  bool flatNormals = false;
   Vector3 boundsCenter;    // mesh space, for transparent sorting and culling
   float boundsRadius = 0;  // mesh space, around boundsCenter
   float morphReach = 0;    // mesh space: how far the blend shapes together can move a vertex

@@ -4,14 +4,35 @@
 
 namespace engine::detail {
 
+// The toon bands of the sun, shared by both stages: the pixel finds them
+// from its normal, or, on FLAT_NORMALS meshes (one normal per face: floors,
+// walls, boxes), the vertex does, as every pixel of a face gets the same band.
+// Found per vertex it costs a software rasteriser's pixel about what an unlit
+// one costs; per pixel it more than doubled it.
+inline constexpr const char* kToonLight = R"(
+#ifdef LIT
+uniform float uSteps;
+uniform vec3 uShade;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+vec3 ToonLight(vec3 n) {
+  float r = clamp(dot(n, -uLightDir) * 0.5 + 0.5, 0.0, 1.0);
+  float band = clamp(floor(r * uSteps) / max(uSteps - 1.0, 1.0), 0.0, 1.0);
+  return mix(uShade, vec3(1.0), band) * uLightColor + uAmbient;
+}
+#endif
+)";
+
 // Toon-lit meshes. Each variant is these sources behind a few #define lines
-// (see MeshPrograms.h): TEXTURED, LIT, POINT_LIGHTS (how many), and OUTLINE for the hull
-// pushed out along the normals in a flat colour. Skinning stays a switch: it
-// costs per vertex, not per pixel, and as a variant it doubled the programs a
-// cold start compiles. It is a loop over a uniform count of influences (0 for
-// rigid meshes) reading only the affine part of each bone: the driver compiles
-// one bone's fetch instead of four unrolled mat4 gathers, which was most of
-// the first draw's shader compile on a software rasteriser.
+// (see MeshPrograms.h): TEXTURED, LIT, FLAT_NORMALS, POINT_LIGHTS (how
+// many), and OUTLINE for the hull pushed out along the normals in a flat
+// colour (both start with kToonLight). Skinning stays a switch: it costs per
+// vertex, not per pixel, and as a variant it doubled the programs a cold
+// start compiles. It is a loop over a uniform count of influences (0 for
+// rigid meshes) reading only the affine part of each bone: the driver
+// compiles one bone's fetch instead of four unrolled mat4 gathers, which was
+// most of the first draw's shader compile on a software rasteriser.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -32,6 +53,9 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#if defined(LIT) && defined(FLAT_NORMALS)
+out vec3 vLight;
+#endif
 #endif
 void main() {
   vec4 p = vec4(aPos, 1.0);
@@ -55,6 +79,9 @@ void main() {
   vNormal = wn;
   vUv = aUv * uUvST.xy + uUvST.zw;
   vColor = aColor;
+#if defined(LIT) && defined(FLAT_NORMALS)
+  vLight = ToonLight(wn);
+#endif
 #endif
   gl_Position = uViewProj * wp;
 }
@@ -75,12 +102,8 @@ uniform vec3 uEmissive;
 #ifdef TEXTURED
 uniform sampler2D uTex;
 #endif
-#ifdef LIT
-uniform float uSteps;
-uniform vec3 uShade;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+#if defined(LIT) && defined(FLAT_NORMALS)
+in vec3 vLight;
 #endif
 #ifdef POINT_LIGHTS
 uniform vec4 uPointPos[POINT_LIGHTS];  // w: one over the range
@@ -93,10 +116,13 @@ void main() {
 #endif
   vec3 rgb = base.rgb;
 #ifdef LIT
+#ifdef FLAT_NORMALS
+  vec3 n = vNormal;  // the face's own, unit length from the vertex
+  vec3 light = vLight;
+#else
   vec3 n = normalize(vNormal);
-  float r = clamp(dot(n, -uLightDir) * 0.5 + 0.5, 0.0, 1.0);
-  float band = clamp(floor(r * uSteps) / max(uSteps - 1.0, 1.0), 0.0, 1.0);
-  vec3 light = mix(uShade, vec3(1.0), band) * uLightColor + uAmbient;
+  vec3 light = ToonLight(n);
+#endif
 #ifdef POINT_LIGHTS
   for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 d = uPointPos[i].xyz - vWorldPos;

@@ -210,6 +210,15 @@ void Renderer::Submit(const DrawItem& item) {
   d.center = item.model.MultiplyPoint(center);
   const float outline = s.Material(item.material, s.defaultMesh).lineWidth;
   d.radius = radius * LargestScale(item.model) + std::max(outline, 0.0f);
+  if (d.boneCount == 0) {
+    // The mesh's box carried into the world, grown to the box holding it.
+    const Vector3 e = mesh->boundsExtents + Vector3::one() * mesh->morphReach;
+    float reach[3];
+    for (int row = 0; row < 3; ++row)
+      reach[row] = std::abs(item.model.at(row, 0)) * e.x + std::abs(item.model.at(row, 1)) * e.y +
+                   std::abs(item.model.at(row, 2)) * e.z + std::max(outline, 0.0f);
+    d.extents = {reach[0], reach[1], reach[2]};
+  }
   s.draws.push_back(d);
 }
 

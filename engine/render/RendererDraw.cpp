@@ -151,8 +151,13 @@ class CameraPass {
 
   bool Visible(const MeshDraw& d) const {
     if (d.radius < 0) return true;
-    for (const Vector4& p : planes_)
-      if (p.x * d.center.x + p.y * d.center.y + p.z * d.center.z + p.w < -d.radius) return false;
+    for (const Vector4& p : planes_) {
+      const float side = p.x * d.center.x + p.y * d.center.y + p.z * d.center.z + p.w;
+      if (side < -d.radius) return false;
+      // The box's reach toward the plane: a tight fit for long, flat things.
+      const Vector3& e = d.extents;
+      if (e.x + e.y + e.z > 0 && side < -(std::abs(p.x) * e.x + std::abs(p.y) * e.y + std::abs(p.z) * e.z)) return false;
+    }
     return true;
   }
 

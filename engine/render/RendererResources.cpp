@@ -61,6 +61,7 @@ MeshHandle Renderer::CreateMesh(const MeshData& data, std::string* error) {
   Vector3 lo = data.positions[0], hi = data.positions[0];
   for (const Vector3& p : data.positions) lo = Vector3::Min(lo, p), hi = Vector3::Max(hi, p);
   m.boundsCenter = (lo + hi) * 0.5f;
+  m.boundsExtents = (hi - lo) * 0.5f;
   for (const Vector3& p : data.positions)
     m.boundsRadius = std::max(m.boundsRadius, Vector3::Distance(p, m.boundsCenter));
 

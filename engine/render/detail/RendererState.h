@@ -34,6 +34,7 @@ struct GpuMesh {
   bool flatNormals = false;
   Vector3 boundsCenter;    // mesh space, for transparent sorting and culling
   float boundsRadius = 0;  // mesh space, around boundsCenter
+  Vector3 boundsExtents;   // mesh space, half the bounding box's size around boundsCenter
   float morphReach = 0;    // mesh space: how far the blend shapes together can move a vertex
   // Blend shapes, mixed on the CPU: base streams, targets and the weights of the last mix.
   std::vector<Vector3> basePositions, baseNormals;
@@ -70,6 +71,10 @@ struct MeshDraw {
   uint32_t morphOffset = 0, morphCount = 0;
   Vector3 center;     // world
   float radius = -1;  // world bounding sphere; < 0 = never culled
+  // Half the world bounding box round `center`, where the mesh moves rigidly
+  // (long rows of merged scenery beside the view, whose spheres reach into
+  // it); zero = the sphere alone (posed meshes).
+  Vector3 extents;
 };
 
 enum class DynamicKind : uint8_t { Line, Trail, Particles, Triangles, Blobs };

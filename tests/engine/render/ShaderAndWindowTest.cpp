@@ -89,6 +89,29 @@ TEST_F(ShaderAndWindow, MeshesOutsideTheViewAreNotDrawn) {
   EXPECT_EQ(r->Stats().drawCalls, 1);
 }
 
+// A long, thin thing lying beside the view (a row of merged scenery) has a
+// sphere reaching well into the view; its box does not, and it is skipped.
+// Turned toward the view, the same thing reaches in and is drawn.
+TEST_F(ShaderAndWindow, LongThingsBesideTheViewAreCulledByTheirBox) {
+  const MeshHandle rod = r->CreateMesh(BoxMesh({0.2f, 0.2f, 20}));
+  const MaterialHandle m = r->CreateMaterial(Flat(Color::white()));
+  const struct {
+    const char* name;
+    Matrix4x4 model;
+    bool drawn;
+  } cases[] = {
+      {"alongside the view, off to the right", Matrix4x4::TRS({7, 0, 0}, {}, Vector3::one()), false},
+      {"turned across the view", Matrix4x4::TRS({7, 0, 0}, Quaternion::Euler(0, 90, 0), Vector3::one()), true},
+      {"stretched across it", Matrix4x4::TRS({7, 0, 0}, {}, {80, 1, 1}), true},
+  };
+  for (const auto& c : cases) {
+    r->BeginFrame();
+    r->Submit({rod, m, c.model});
+    r->RenderCamera(FrontCamera());
+    EXPECT_EQ(r->Stats().drawCalls, c.drawn ? 1 : 0) << c.name;
+  }
+}
+
 TEST_F(ShaderAndWindow, PosedAndBlendedMeshesAreCulledWhereTheyEndUp) {
   MeshData skinned = SphereMesh(1);
   BindAll(skinned, 1);

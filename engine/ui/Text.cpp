@@ -64,9 +64,11 @@ TextLayoutResult& SharedLayout() {
 }
 }  // namespace
 
-void Text::ReserveLayout(size_t characters) {
-  if (_meshKey.text.capacity() < characters) _meshKey.text.reserve(characters);
-  if (_meshCache.capacity() < characters * kVerticesPerGlyph) _meshCache.reserve(characters * kVerticesPerGlyph);
+void Text::ReserveLayout(size_t length) {
+  const size_t bytes = std::max(length, kLeastBytes),
+               vertices = length * kVerticesPerGlyph;  // a glyph per byte at most
+  if (_meshKey.text.capacity() < bytes) _meshKey.text.reserve(bytes);
+  if (_meshCache.capacity() < vertices) _meshCache.reserve(vertices);
 }
 
 void Text::PopulateMesh(UiMesh& mesh, Rect rect) const {

@@ -47,9 +47,10 @@ class Text : public Graphic {
   // the font's atlas started over): labels that stay as they are cost a copy.
   void PopulateMesh(UiMesh& mesh, Rect rect) const override;
   UiTextureSource textureSource() const override;
-  // Room for a text of up to `characters` laid out later without allocating:
-  // a pooled label first shown in play (a damage number) asks at set-up.
-  void ReserveLayout(size_t characters);
+  // Room for a text of up to `length` bytes (markup included) laid out later
+  // without allocating: a pooled label first shown in play (a damage number)
+  // asks at set-up.
+  void ReserveLayout(size_t length);
   // How often the glyphs were laid out (a cache that stops hitting shows here).
   int layoutCount() const { return _layouts; }
 

@@ -69,7 +69,8 @@ TEST_P(TextAllocation, APooledLabelShownFirstInPlayAllocatesNothing) {
       MakeRect(MakeCanvas(1), "Pooled", {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 120})->gameObject()->AddComponent<Text>();
   pooled->resizeTextForBestFit = GetParam().bestFit;
   pooled->text.reserve(64);
-  pooled->ReserveLayout(64);
+  // A damage number asks for a few characters' room; the longest case here is longer.
+  pooled->ReserveLayout(8);
   const std::string& longest = GetParam().texts.back();
   const int64_t before = pomra::bench::Allocations();
   pooled->text.assign(longest);

@@ -98,7 +98,7 @@ void Run(benchmark::State& state, bool warm) {
 void BM_StartToTitleFrameCold(benchmark::State& state) { Run(state, false); }
 void BM_StartToTitleFrameWarm(benchmark::State& state) { Run(state, true); }
 
-// Each start takes most of a second: a few, repeated, with the median and the
+// Each start takes about half a second: eleven, with the median and the
 // least as the figures (the machine's other work only ever adds time).
 double Least(const std::vector<double>& v) {
   double m = v.empty() ? 0 : v[0];
@@ -109,7 +109,7 @@ void RepeatedStarts(benchmark::internal::Benchmark* b) {
   b->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
-      ->Repetitions(9)
+      ->Repetitions(11)
       ->ComputeStatistics("min", Least)
       ->ReportAggregatesOnly(true);
 }

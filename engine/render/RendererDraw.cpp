@@ -300,6 +300,12 @@ class CameraPass {
     }
     if (mat.lineWidth > 0.0f && mat.lineColor.a > 0.0f && mesh->outlineCount > 0) {
       // Inverted hull: the mesh pushed out along its normals, only its inside faces drawn.
+      if (!s_.hullProgramDrawn && !s_.MayDrawANewProgram()) {
+        DrawHullWithSurfaceProgram(*mesh, mat, *u, alpha, variant);
+        if (mirrored) glFrontFace(GL_CCW);
+        return;
+      }
+      s_.hullProgramDrawn = true;
       const detail::MeshUniforms* o = UseMeshProgram(Outline);
       if (!o) {
         if (mirrored) glFrontFace(GL_CCW);
@@ -314,6 +320,24 @@ class CameraPass {
       Count(mesh->outlineCount / 3);
     }
     if (mirrored) glFrontFace(GL_CCW);
+  }
+
+  // Before the hull program's first draw (~50 ms of code on a software
+  // rasteriser, not spent on a cold start's first frame) the surface's program
+  // draws the hull, the same pixels: no base colour, so no light; the line
+  // colour comes in as emission, its alpha as the colour's (the white texture
+  // keeps a textured surface's texels out of it).
+  void DrawHullWithSurfaceProgram(const GpuMesh& mesh, const MaterialDef& mat, const detail::MeshUniforms& u,
+                                  float alpha, unsigned variant) {
+    detail::ApplyCull(CullMode::Front);
+    glUniform1f(u.outline, mat.lineWidth);
+    glUniform4f(u.color, 0, 0, 0, alpha * mat.lineColor.a);
+    glUniform3f(u.emissive, mat.lineColor.r, mat.lineColor.g, mat.lineColor.b);
+    if (variant & detail::MeshVariant::Textured) glBindTexture(GL_TEXTURE_2D, s_.TextureId({}));
+    glDrawElements(GL_TRIANGLES, mesh.outlineCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(mesh.outlineFirst) * sizeof(GLuint)));
+    Count(mesh.outlineCount / 3);
+    glUniform1f(u.outline, 0.0f);
   }
 
   void DrawVertices(const MaterialDef& mat) {

@@ -143,6 +143,16 @@ struct RendererState {
   std::vector<const CameraDef*> cameraOrder;
   RenderStats stats;
   int64_t framesBegun = 0;  // BeginFrame calls: the first frame compiles only what it cannot do without
+  // Programs a frame can do without (their pixels drawn the same by one it
+  // already has) are first drawn from the second frame on, one a frame: a
+  // software rasteriser generates 35-50 ms of code at a program's first draw.
+  int64_t lastFirstDraw = 0;  // the frame that last took its one
+  bool hullProgramDrawn = false;
+  bool MayDrawANewProgram() {
+    if (framesBegun <= 1 || lastFirstDraw == framesBegun) return false;
+    lastFirstDraw = framesBegun;
+    return true;
+  }
   detail::FragmentCounter fragments;
   // Set when a frame is presented; the next frame waits for it, so the driver
   // never holds more than one frame of queued work.

@@ -45,9 +45,8 @@ uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform int uInfluences;
 layout(std140) uniform Bones { mat4 uBones[64]; };
-#ifdef OUTLINE
-uniform float uOutline;
-#else
+uniform float uOutline;  // the hull's push; 0 for a surface
+#ifndef OUTLINE
 uniform vec4 uUvST;
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -75,6 +74,9 @@ void main() {
 #ifdef OUTLINE
   wp.xyz += wn * uOutline;
 #else
+  // A surface's program also draws hulls until the hull program's first draw
+  // (see DrawMesh); the test keeps a surface's degenerate normals off its position.
+  if (uOutline != 0.0) wp.xyz += wn * uOutline;
   vWorldPos = wp.xyz;
   vNormal = wn;
   vUv = aUv * uUvST.xy + uUvST.zw;

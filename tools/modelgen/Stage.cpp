@@ -364,7 +364,8 @@ MeshData WallBlock(uint32_t face, uint32_t mortar, float height, int hiddenSides
   // shows only round the block. The bricks' undersides keep their ink in the
   // mortar below them, the cap its own (the seams between blocks), and a box
   // round the bricks makes the block's.
-  auto under = [](Vector3 n, Vector3) { return n.y < -0.5f; };
+  // (The lowest row's ink is the box's rim, below.)
+  auto under = [](Vector3 n, Vector3 c) { return n.y < -0.5f && c.y > 0.03f; };
   MeshData m = Triangles(bricks, [&](Vector3 n, Vector3 c) { return !under(n, c); });
   AppendMesh(m, Triangles(core, [](Vector3 n, Vector3 c) { return !FacesUp(n, c); }));
   m.surfaceOnlyTriangles = static_cast<uint32_t>(m.triangleCount());

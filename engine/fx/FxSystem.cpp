@@ -87,6 +87,12 @@ void FxSystem::FixedStep(float dt) {
 }
 
 void FxSystem::Update(float dt) {
+  // Trails made since (with their settings read) take their memory before
+  // their first step, not in the frame a pooled one is first fired.
+  if (_trailsReservedAt != T().made) {
+    _trailsReservedAt = T().made;
+    for (TrailRenderer* t : T().trails) t->trail().ReserveForDefinition();
+  }
   if (_trailScratch.capacity() < T().trails.size()) _trailScratch.reserve(T().trails.capacity());
   _trailScratch.assign(T().trails.begin(), T().trails.end());
   // By index: a trail made meanwhile may move the snapshot's storage.

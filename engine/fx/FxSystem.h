@@ -46,6 +46,7 @@ class FxSystem : public WorldSystem {
   ParticleCollisionQuery* _query = nullptr;
   std::vector<ParticleSystem*> _scratch;
   std::vector<TrailRenderer*> _trailScratch;
+  uint64_t _trailsReservedAt = ~uint64_t{0};  // tracked() when the trails last took their memory
 };
 
 void InstallFxSystem();

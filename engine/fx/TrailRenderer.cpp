@@ -14,6 +14,15 @@ void TrailRenderer::Step(Vector3 emitterPosition, float dt) {
     points_.push_back({emitterPosition, 0});
 }
 
+size_t TrailRenderer::ReserveForDefinition() {
+  constexpr float kMostStepsPerSecond = 60;
+  constexpr size_t kMost = 1024;  // a longer trail grows as it needs
+  const size_t points = std::min(kMost, static_cast<size_t>(std::max(def_.time, 0.0f) * kMostStepsPerSecond) + 2);
+  points_.reserve(points);
+  scratch_.reserve(points + 1);  // and the head
+  return points + 1;
+}
+
 void TrailRenderer::Clear() {
   points_.clear();
   headValid_ = false;

@@ -53,6 +53,10 @@ class TrailRenderer {
   void Step(Vector3 emitterPosition, float dt);
   // Forgets every point, e.g. when a pooled bullet is fired again elsewhere.
   void Clear();
+  // Takes the memory the definition can have alive (a point a step for its
+  // `time`, at up to 60 steps a second), so a pooled trail first shown in
+  // play does not allocate; returns that many ribbon points.
+  size_t ReserveForDefinition();
 
   bool emitting() const { return def_.emitting; }
   // Stopping keeps the points laid so far; they fade out with time.

@@ -259,16 +259,24 @@ void RenderSystem::PrepareNewDraws() {
     quads += n;
     mostQuads = std::max(mostQuads, n);
   }
-  for (TrailRenderer* t : FxSystem::trails()) FxMaterialFor(t->material());
+  size_t ribbon = 2 * FxSystem::lines().size(), mostRibbon = 2;
+  for (TrailRenderer* t : FxSystem::trails()) {
+    FxMaterialFor(t->material());
+    const size_t n = t->trail().ReserveForDefinition();
+    ribbon += n;
+    mostRibbon = std::max(mostRibbon, n);
+  }
   for (LineRenderer* l : FxSystem::lines()) FxMaterialFor(l->material());
   const size_t strips = FxSystem::trails().size() + FxSystem::lines().size();
+  _frame.stripPoints.reserve(ribbon);
+  _trailScratch.reserve(mostRibbon);
   const size_t meshes = RenderRegistry<MeshRenderer>::All().size();
   _frame.meshes.reserve(meshes);
   _frame.quads.reserve(quads);
   _frame.particles.reserve(FxSystem::particleSystems().size());
   _frame.strips.reserve(strips);
   _quadScratch.reserve(mostQuads);
-  _renderer->ReserveFrame(meshes, quads, FxSystem::particleSystems().size() + strips);
+  _renderer->ReserveFrame(meshes, quads, ribbon, FxSystem::particleSystems().size() + strips);
 }
 
 MeshHandle RenderSystem::MeshFor(const ModelAsset& asset, int mesh) {

@@ -232,12 +232,14 @@ int QueueOf(const RendererState& s, MaterialHandle material, int requested, int 
 
 void Renderer::SubmitBlobShadow(const BlobShadowDef& shadow) { s_->blobs.push_back(shadow); }
 
-void Renderer::ReserveFrame(size_t draws, size_t particleQuads, size_t batches) {
+void Renderer::ReserveFrame(size_t draws, size_t particleQuads, size_t trailPoints, size_t batches) {
   s_->draws.reserve(draws);
   s_->particles.reserve(particleQuads);
+  s_->trailPoints.reserve(trailPoints);
   s_->batches.reserve(batches);
   s_->entries.reserve(draws + batches + 1);  // a camera sorts them all, and the blob shadows as one
-  s_->scratch.reserve(particleQuads * 6);     // alike effects are built into one list, two triangles a quad
+  // Alike effects are built into one list: two triangles a quad or a trail's segment.
+  s_->scratch.reserve(std::max(particleQuads, trailPoints) * 6);
 }
 
 void Renderer::SubmitLine(const LineDef& line) {

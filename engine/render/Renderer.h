@@ -117,10 +117,10 @@ class Renderer {
   void AddPointLight(const PointLightDef& light);
   void Submit(const DrawItem& item);
   void SubmitBlobShadow(const BlobShadowDef& shadow);
-  // Room for this many mesh draws, particle quads and dynamic batches a
-  // frame, taken when what can show them is made rather than in the frame
-  // that first shows the most.
-  void ReserveFrame(size_t draws, size_t particleQuads, size_t batches);
+  // Room for this many mesh draws, particle quads, trail points and dynamic
+  // batches a frame, taken when what can show them is made rather than in the
+  // frame that first shows the most.
+  void ReserveFrame(size_t draws, size_t particleQuads, size_t trailPoints, size_t batches);
   void SubmitLine(const LineDef& line);
   void SubmitTrail(std::span<const TrailPoint> points, MaterialHandle material, int layer = 0, int renderQueue = -1);
   void SubmitParticles(std::span<const ParticleQuad> quads, MaterialHandle material, int layer = 0,

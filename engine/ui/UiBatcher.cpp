@@ -27,6 +27,10 @@ bool KeyLess(const UiBatchItem& a, const UiBatchItem& b) {
 
 void OrderForBatching(std::span<const UiBatchItem> items, std::vector<uint32_t>& order, std::vector<int>& layers) {
   const size_t n = items.size();
+  // A screen showing one graphic more than ever (another damage number) grows
+  // these by doubling, not in every frame that sets a new record.
+  if (order.capacity() < n) order.reserve(std::max(n, order.capacity() * 2));
+  if (layers.capacity() < n) layers.reserve(std::max(n, layers.capacity() * 2));
   layers.assign(n, 0);
   order.resize(n);
   for (size_t i = 0; i < n; ++i) {

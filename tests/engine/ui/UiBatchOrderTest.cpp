@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
 #include "engine/ui/UiBatcher.h"
 
 namespace engine::ui {
@@ -54,6 +55,18 @@ TEST(UiBatchOrder, GroupsByTextureOnlyWhereNothingOverlaps) {
        {0, 1, 2}},
   };
   for (const auto& c : cases) EXPECT_EQ(Order(c.boxes), c.order) << c.what;
+}
+
+TEST(UiBatchOrder, AListGrowingByOneEachFrameReallocatesOnlyNowAndThen) {
+  // Damage numbers coming up one a frame: their order lists grow by doubling.
+  std::vector<UiBatchItem> items(64);
+  std::vector<uint32_t> order;
+  std::vector<int> layers;
+  OrderForBatching({items.data(), 8}, order, layers);
+  const int64_t before = pomra::bench::Allocations();
+  for (size_t n = 9; n <= items.size(); ++n) OrderForBatching({items.data(), n}, order, layers);
+  EXPECT_LE(pomra::bench::Allocations() - before, 6);  // three doublings of each list from 8 to 64
+  EXPECT_EQ(order.size(), items.size());
 }
 
 }  // namespace

@@ -30,13 +30,15 @@ std::vector<float> PositionNormalStream(const std::vector<Vector3>& positions, c
 // less than it takes to move a band.
 constexpr float kSameNormal = 1e-4f;
 
-bool FlatNormals(const MeshData& data) {
+// Only the triangles drawn as the surface count: the outline's own are drawn
+// in one colour, unlit.
+bool FlatNormals(const MeshData& data, size_t surfaceIndices) {
   if (data.normals.empty()) return true;  // all up
   auto same = [](Vector3 a, Vector3 b) {
     return std::abs(a.x - b.x) <= kSameNormal && std::abs(a.y - b.y) <= kSameNormal &&
            std::abs(a.z - b.z) <= kSameNormal;
   };
-  for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+  for (size_t i = 0; i + 2 < surfaceIndices; i += 3) {
     const Vector3 a = data.normals[data.indices[i]];
     if (!same(a, data.normals[data.indices[i + 1]]) || !same(a, data.normals[data.indices[i + 2]])) return false;
   }
@@ -57,7 +59,7 @@ MeshHandle Renderer::CreateMesh(const MeshData& data, std::string* error) {
   m.outlineFirst = static_cast<int>(data.surfaceOnlyTriangles) * 3;
   m.outlineCount = m.indexCount - m.outlineFirst;
   m.skinned = data.skinned();
-  m.flatNormals = data.morphTargets.empty() && FlatNormals(data);
+  m.flatNormals = data.morphTargets.empty() && FlatNormals(data, static_cast<size_t>(std::max(m.surfaceCount, 0)));
   Vector3 lo = data.positions[0], hi = data.positions[0];
   for (const Vector3& p : data.positions) lo = Vector3::Min(lo, p), hi = Vector3::Max(hi, p);
   m.boundsCenter = (lo + hi) * 0.5f;

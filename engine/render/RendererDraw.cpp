@@ -241,12 +241,24 @@ class CameraPass {
   // A point light adds exactly nothing beyond its range, so a mesh is shaded
   // with only the lights whose reach touches it (bits of s_.pointLights): most
   // of a floor is far from its goal's lamp, and the rest near only one light.
+  // A rigid mesh's box is tested too: a floor's flat pieces have spheres
+  // reaching far above and below them, into lamps that light none of their pixels.
   unsigned PointLightsTouching(const MeshDraw& d) const {
     unsigned lights = 0;
+    const Vector3& e = d.extents;
+    const bool box = e.x + e.y + e.z > 0;
     for (size_t i = 0; i < s_.pointLights.size(); ++i) {
       const PointLightDef& pl = s_.pointLights[i];
-      if (d.radius < 0 || Vector3::Distance(d.center, pl.position) < d.radius + std::max(pl.range, 1e-3f))
-        lights |= 1u << i;
+      const float range = std::max(pl.range, 1e-3f);
+      if (d.radius >= 0 && Vector3::Distance(d.center, pl.position) >= d.radius + range) continue;
+      if (d.radius >= 0 && box) {
+        // From the lamp to the nearest point of the box.
+        const Vector3 off = pl.position - d.center;
+        const Vector3 out{std::max(std::abs(off.x) - e.x, 0.0f), std::max(std::abs(off.y) - e.y, 0.0f),
+                          std::max(std::abs(off.z) - e.z, 0.0f)};
+        if (out.magnitude() >= range) continue;
+      }
+      lights |= 1u << i;
     }
     return lights;
   }

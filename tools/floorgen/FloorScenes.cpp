@@ -289,7 +289,10 @@ Json FloorScene(const FloorFile& f, const TemplateReader& readTemplate) {
 
 Json TerrainScene(const FloorFile& f) {
   Json tiles = Json::array();
-  for (int row = 0; row < f.height; ++row) {
+  // The near rows first: merged into one mesh, the tiles draw in this order,
+  // and each row's top then hides the sides of the rows behind it from the
+  // depth test before they are shaded, not after.
+  for (int row = f.height - 1; row >= 0; --row) {
     for (int col = 0; col < f.width; ++col) {
       const FloorCell::Kind k = f.At(col, row).kind;
       std::string model;

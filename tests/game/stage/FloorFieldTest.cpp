@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/FloorFile.h"
-#include "tools/floorgen/FloorScenes.h"
+#include "tests/game/stage/TerrainOfFloorText.h"
 
 namespace pomra {
 namespace {
@@ -39,19 +38,12 @@ struct Piece {
 };
 
 std::vector<Piece> FieldPieces() {
-  FloorFile floor;
-  std::vector<FloorError> errors;
-  EXPECT_TRUE(ParseFloorFile(kFloor, "test.floor", [](const std::string&) { return true; }, floor, errors));
-  const Json terrain = floorgen::TerrainScene(floor);
   std::vector<Piece> pieces;
-  for (const Json& child : terrain["objects"][0]["children"]) {
-    if (child["name"] != "Scenery") continue;
-    for (const Json& o : child["children"]) {
-      if (o["name"].get<std::string>().rfind("Field", 0) != 0) continue;
-      const Json &p = o["position"], &s = o["scale"];
-      const float x = p[0], y = p[1], z = p[2], sx = s[0], sy = s[1], sz = s[2];
-      pieces.push_back({x - sx / 2, x + sx / 2, z - sz / 2, z + sz / 2, y + sy / 2});
-    }
+  for (const Json& o : testing::TerrainGroup(kFloor, "Scenery")) {
+    if (o["name"].get<std::string>().rfind("Field", 0) != 0) continue;
+    const Json &p = o["position"], &s = o["scale"];
+    const float x = p[0], y = p[1], z = p[2], sx = s[0], sy = s[1], sz = s[2];
+    pieces.push_back({x - sx / 2, x + sx / 2, z - sz / 2, z + sz / 2, y + sy / 2});
   }
   return pieces;
 }

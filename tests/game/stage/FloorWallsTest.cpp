@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/FloorFile.h"
-#include "tools/floorgen/FloorScenes.h"
+#include "tests/game/stage/TerrainOfFloorText.h"
 
 namespace pomra {
 namespace {
@@ -32,20 +31,14 @@ layout
 )";
 
 TEST(FloorWalls, EachBlockLeavesOutTheSidesAgainstItsNeighbours) {
-  FloorFile floor;
-  std::vector<FloorError> errors;
-  ASSERT_TRUE(ParseFloorFile(kFloor, "test.floor", [](const std::string&) { return true; }, floor, errors));
-  const Json terrain = floorgen::TerrainScene(floor);
   std::map<std::string, std::string> models;  // "column,row" (from 0) -> template
-  for (const Json& child : terrain["objects"][0]["children"])
-    if (child["name"] == "Tiles")
-      for (const Json& tile : child["children"]) {
-        const std::string name = tile["name"];
-        if (name.rfind("Tile_", 0) != 0) continue;
-        std::string cell = name.substr(5);
-        cell[cell.find('_')] = ',';
-        models[cell] = tile["template"];
-      }
+  for (const Json& tile : testing::TerrainGroup(kFloor, "Tiles")) {
+    const std::string name = tile["name"];
+    if (name.rfind("Tile_", 0) != 0) continue;
+    std::string cell = name.substr(5);
+    cell[cell.find('_')] = ',';
+    models[cell] = tile["template"];
+  }
   struct Case {
     const char* cell;
     const char* model;
